@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/object.h"
+#include "engine/geometry.h"
+
+namespace Engine {
+
+class BehaviourList;
+class Input;
+class LayoutQueue;
+class Node;
+class Renderer;
+class Selection;
+class Texture;
+
+/// The size for which the screens are laid out, in layout units.
+inline constexpr Vector2 ReferenceSize{1368, 768};
+
+/// Owns every live node, and maps their coordinates onto the screen. One exists at a time; the host
+/// makes it.
+///
+/// Scene coordinates are layout units from the top-left corner of the root, which always has the
+/// reference size. The root's height fills the screen and its width is centred on it, so the screen
+/// may show more or less than the root's width.
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  /// Throws when there is none.
+  static Scene& Current();
+  static bool Exists();
+
+  const Ref<Node>& Root() const { return _root; }
+  Input& GetInput() { return *_input; }
+  Selection& GetSelection() { return *_selection; }
+
+  /// The colour behind everything, over the whole screen.
+  Rgba Background() const { return _background; }
+  void SetBackground(Rgba color) { _background = color; }
+
+  /// In pixels.
+  int ScreenWidth() const { return _screenWidth; }
+  int ScreenHeight() const { return _screenHeight; }
+  void SetScreenSize(int width, int height);
+  /// Screen pixels per layout unit.
+  double PixelsPerUnit() const;
+  /// What the screen shows, in scene coordinates.
+  Box CanvasBounds() const;
+  Affine SceneToScreen() const;
+  Vector2 ScreenToScene(Vector2 pixel) const;
+
+  /// The node of the top-most graphic that takes the pointer at a scene point, or empty. Alpha is
+  /// not tested.
+  Ref<Node> HitTest(Vector2 point) const;
+
+  /// Carries out the layout that nodes are waiting for.
+  void UpdateLayout();
+
+  /// A new, opaque picture of the screen as it would be drawn now, pending layout included. At the
+  /// end of a frame that is the frame just drawn. It may be called any number of times.
+  std::shared_ptr<Texture> Capture();
+  /// The same for a block of the screen's pixels.
+  std::shared_ptr<Texture> Capture(const PixelBox& area);
+
+  /// Every node that has not been destroyed, oldest first.
+  const std::vector<Ref<Node>>& Nodes() const { return _nodes; }
+
+  /// Destroys every node now, the root included. Only for the end of a run.
+  void DestroyAll();
+
+ private:
+  friend class FrameLoop;
+  friend class Node;
+
+  void DestroyMarked();
+
+  std::unique_ptr<BehaviourList> _behaviours;
+  std::unique_ptr<LayoutQueue> _layout;
+  std::unique_ptr<Input> _input;
+  std::unique_ptr<Selection> _selection;
+  std::unique_ptr<Renderer> _renderer;
+  std::vector<Ref<Node>> _nodes;
+  std::vector<Ref<Node>> _marked;
+  Ref<Node> _root;
+  Rgba _background = Rgba::Black();
+  int _screenWidth = static_cast<int>(ReferenceSize.x);
+  int _screenHeight = static_cast<int>(ReferenceSize.y);
+};
+
+}  // namespace Engine
