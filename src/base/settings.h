@@ -21,4 +21,7 @@ void LoadOverrides(const std::filesystem::path& file);
 /// Goes back to the defaults.
 void Reset();
 
+/// The JSON text of the defaults.
+std::string_view DefaultsText();
+
 }  // namespace Base::Settings
