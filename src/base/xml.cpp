@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/files.h"
+#include "base/strings.h"
 #include "base/unicode.h"
 
 namespace Base::Xml {
@@ -37,8 +38,17 @@ bool IsForbidden(char32_t c) {
   return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xFFFE || c == 0xFFFF;
 }
 
-bool IsPlainAscii(std::string_view bytes) {
-  return std::ranges::all_of(bytes, [](unsigned char c) { return c < 0x80 && !IsForbidden(c); });
+std::string WithoutForbiddenCharacters(std::string bytes) {
+  // pugixml writes a control character as a reference of two digits, which XML forbids as well.
+  if (Contains(bytes, "&#")) {
+    for (unsigned code = 0; code < 0x20; ++code) {
+      if (IsForbidden(code)) bytes = Replace(bytes, fmt::format("&#{:02};", code), "");
+    }
+  }
+  if (std::ranges::all_of(bytes, [](unsigned char byte) { return byte < 0x80; })) return bytes;
+  std::u32string characters = ToUtf32(bytes);
+  std::erase_if(characters, IsForbidden);
+  return ToUtf8(characters);
 }
 
 /// The character that a "_xHHHH_" at the start of `text` stands for.
@@ -86,13 +96,9 @@ std::string ToString(const pugi::xml_document& document) {
     }
     std::string bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
   } writer;
-  document.save(writer, "  ",
-                pugi::format_indent | pugi::format_no_declaration | pugi::format_skip_control_chars,
+  document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
                 pugi::encoding_utf8);
-  if (IsPlainAscii(writer.bytes)) return std::move(writer.bytes);
-  std::u32string characters = ToUtf32(writer.bytes);
-  std::erase_if(characters, IsForbidden);
-  return ToUtf8(characters);
+  return WithoutForbiddenCharacters(std::move(writer.bytes));
 }
 
 XmlDocument Load(const std::filesystem::path& path) {
