@@ -1,0 +1,67 @@
+#include "content/core/output.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "content/core/files.h"
+
+namespace Content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view BuiltinFolder = "builtin";
+constexpr std::string_view BundlesFolder = "bundles";
+
+}  // namespace
+
+void Output::Write(const Asset& asset, std::string_view bytes) {
+  WriteOnce(PathOf(asset), bytes);
+  if (asset.group.empty()) return;
+  const std::lock_guard lock(_mutex);
+  _groups[asset.group].insert(asset.path);
+}
+
+void Output::WriteSideFile(const Asset& asset, std::string_view ending, std::string_view bytes) {
+  WriteOnce(PathOf(asset).replace_extension().concat(ending), bytes);
+}
+
+void Output::Finish() {
+  const nlohmann::json catalogue = {{"groups", _groups}};
+  WriteOnce(_folder / BundlesFolder / "catalogue.json", catalogue.dump(1) + "\n");
+  RemoveStaleFiles(_folder / BuiltinFolder);
+  RemoveStaleFiles(_folder / BundlesFolder);
+}
+
+fs::path Output::PathOf(const Asset& asset) const {
+  const fs::path path = fs::path(asset.path).lexically_normal();
+  if (path.empty() || path.is_absolute() || *path.begin() == "..") {
+    throw std::runtime_error("\"" + asset.path + "\" is not a path inside the content folder");
+  }
+  return _folder / (asset.group.empty() ? BuiltinFolder : BundlesFolder) / path;
+}
+
+void Output::WriteOnce(const fs::path& path, std::string_view bytes) {
+  const size_t hash = std::hash<std::string_view>()(bytes);
+  {
+    const std::lock_guard lock(_mutex);
+    const auto [entry, isNew] = _written.emplace(path, hash);
+    if (entry->second != hash) throw std::runtime_error("two sources make " + path.string());
+    if (!isNew) return;
+  }
+  if (TryReadFile(path) == bytes) return;
+  WriteFile(path, bytes);
+  const std::lock_guard lock(_mutex);
+  ++_changedCount;
+}
+
+void Output::RemoveStaleFiles(const fs::path& folder) {
+  for (const fs::path& path : ListFiles(folder)) {
+    if (_written.contains(path)) continue;
+    fs::remove(path);
+    ++_changedCount;
+  }
+}
+
+}  // namespace Content
