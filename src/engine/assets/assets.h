@@ -15,14 +15,9 @@ class Texture;
 enum class AssetKind { Picture, Sound, Video, Font, Data };
 
 /// The assets built into the program, read at once. A path is relative to the "builtin" folder of
-/// the content and has no extension. A path that would leave the folder names nothing. A missing
-/// asset gives none and is not logged; a damaged one is logged too.
+/// `Paths::Content()` and has no extension. A path that would leave the folder names nothing. A
+/// missing or damaged asset gives none; reporting that is left to the caller.
 namespace Assets {
-
-/// The folder that holds "builtin" and "bundles": `Base::Paths::Content()` unless one was set.
-std::filesystem::path Root();
-/// Reads all assets, bundles included, from another folder; an empty path restores the default.
-void SetRoot(std::filesystem::path root);
 
 /// The asset's file, for kinds that are streamed from disk.
 std::optional<std::filesystem::path> Find(std::string_view path, AssetKind kind);

@@ -23,14 +23,14 @@ namespace Engine::Bundles {
 bool Contains(std::string_view key);
 
 /// The picture is shared and released like a built-in one.
-Base::Routine LoadTexture(std::string key, std::function<void(std::shared_ptr<Texture>)> done);
-Base::Routine LoadBytes(std::string key, std::function<void(std::optional<std::string>)> done);
+Routine LoadTexture(std::string key, std::function<void(std::shared_ptr<Texture>)> done);
+Routine LoadBytes(std::string key, std::function<void(std::optional<std::string>)> done);
 /// Gives the asset's file, for kinds that are streamed from disk.
-Base::Routine Locate(std::string key, AssetKind kind,
-                     std::function<void(std::optional<std::filesystem::path>)> done);
+Routine Locate(std::string key, AssetKind kind,
+               std::function<void(std::optional<std::filesystem::path>)> done);
 
 /// Readies every group that is named `key` or holds it, a few files a frame. After each step
 /// `progress` is told the fraction done; the last call gives 1, also for an unknown key.
-Base::Routine Download(std::string key, std::function<void(double)> progress);
+Routine Download(std::string key, std::function<void(double)> progress);
 
 }  // namespace Engine::Bundles

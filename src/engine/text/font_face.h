@@ -14,6 +14,8 @@ class FontFace {
  public:
   /// The character that a picture font draws with its first picture.
   static constexpr char32_t FirstPicture = 0x80;
+  /// The system's sans-serif.
+  static constexpr const char* DefaultFamily = "sans-serif";
 
   /// The face in a TrueType or OpenType file, or null when the file is not one. Files beside it
   /// whose names end in "-Bold", "-Italic" and "-BoldItalic" supply those styles; a missing style

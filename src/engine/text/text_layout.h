@@ -14,6 +14,12 @@ inline constexpr double LineHeightInEm = 1.2;
 
 enum class TextAlign { Left, Center, Right };
 
+/// How much of the room that a text leaves in its box lies to its left.
+constexpr double AlignedOffset(TextAlign align, double room) {
+  if (align == TextAlign::Left) return 0;
+  return align == TextAlign::Center ? room / 2 : room;
+}
+
 struct TextStyle {
   /// Null stands for the system's sans-serif.
   std::shared_ptr<FontFace> face;
