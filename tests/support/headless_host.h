@@ -35,9 +35,9 @@ class HeadlessHost : public Engine::Host {
 
   void Step(int frames = 1);
   /// Runs one frame of any length.
-  void StepBy(TimeSpan frameTime);
+  void StepBy(Base::TimeSpan frameTime);
   /// Runs frames until that much time has passed.
-  void Advance(TimeSpan duration);
+  void Advance(Base::TimeSpan duration);
   void AdvanceSeconds(double seconds);
   /// Runs frames until the condition holds. False when it still does not after `limitSeconds`.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 60);
@@ -80,6 +80,9 @@ class HeadlessHost : public Engine::Host {
   void ExpectLog(std::string text);
   /// Excuses them without asking for one.
   void AllowLog(std::string text);
+
+  /// Has a line judged like a message of the log, for a test whose program keeps a log of its own.
+  void NoteLogLine(std::string line);
 
   /// Ends the run as closing the window does. The destructor does so if nobody has.
   void Shutdown();

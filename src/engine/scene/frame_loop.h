@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
-#include "base/time_span.h"
+#include "engine/geometry.h"
 
 namespace Engine {
 
@@ -18,16 +19,17 @@ class FrameLoop {
   FrameLoop(Scene& scene, Host& host);
   ~FrameLoop();
 
-  /// Runs one frame at the given time since the start. True when something is going on that wants
-  /// the next frame soon: input, a busy service or a change on screen.
-  bool RunFrame(TimeSpan now);
+  /// True when something is going on that wants the next frame soon: input, a busy service, a
+  /// routine or a change on screen.
+  bool RunFrame();
 
   /// Disables the root's behaviours while everything is still whole, stops all routines, and
   /// destroys every node.
   void Shutdown();
 
  private:
-  bool Draw();
+  /// Gives the rectangles that were redrawn.
+  std::vector<PixelBox> Draw();
 
   Scene& _scene;
   Host& _host;

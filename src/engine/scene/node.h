@@ -157,6 +157,7 @@ class Node final : public Object {
   void MarkParentGroupDirty();
   void QueueLayout();
   void NotifyRunning(void (Component::*call)());
+  /// Flags its subtree as destroyed and appends it in pre-order.
   void CollectSubtree(std::vector<Ref<Node>>& nodes);
   void FinishComponents();
   void Dismantle();

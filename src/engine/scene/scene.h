@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/object.h"
+#include "base/routine_scheduler.h"
 #include "engine/geometry.h"
 
 namespace Engine {
@@ -39,6 +40,8 @@ class Scene {
   const Ref<Node>& Root() const { return _root; }
   Input& GetInput() { return *_input; }
   Selection& GetSelection() { return *_selection; }
+  /// The routines that the frame loop steps.
+  RoutineScheduler& Routines() { return _routines; }
 
   /// The colour behind everything, over the whole screen.
   Rgba Background() const { return _background; }
@@ -71,7 +74,7 @@ class Scene {
   /// Every node that has not been destroyed, oldest first.
   const std::vector<Ref<Node>>& Nodes() const { return _nodes; }
 
-  /// Destroys every node now, the root included. Only for the end of a run.
+  /// Stops every routine and destroys every node now, the root included. Only for the end of a run.
   void DestroyAll();
 
  private:
@@ -85,6 +88,7 @@ class Scene {
   std::unique_ptr<Input> _input;
   std::unique_ptr<Selection> _selection;
   std::unique_ptr<Renderer> _renderer;
+  RoutineScheduler _routines;
   std::vector<Ref<Node>> _nodes;
   std::vector<Ref<Node>> _marked;
   Ref<Node> _root;

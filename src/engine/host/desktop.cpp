@@ -1,0 +1,67 @@
+#include "engine/host/desktop.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/paths.h"
+#include "engine/host/data_folder_lock.h"
+#include "engine/host/sdl_host.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scene.h"
+
+namespace Engine {
+namespace {
+
+constexpr TimeSpan FrameInterval = TimeSpan::FromTicks(TimeSpan::kTicksPerSecond / 60);
+/// On a still screen frames only have to notice that a delay has run out; input ends the wait.
+constexpr TimeSpan IdleFrameInterval = TimeSpan::FromMilliseconds(50);
+/// Bridges the short pauses within a sequence of animations and sounds.
+constexpr TimeSpan TimeUntilIdle = TimeSpan::FromSeconds(1);
+
+void RunFrames(SdlHost& host, Scene& scene, FrameLoop& loop) {
+  TimeSpan lastBusy = Clock::Elapsed();
+  while (host.PumpEvents(scene)) {
+    const TimeSpan start = Clock::Elapsed();
+    if (loop.RunFrame()) lastBusy = start;
+
+    if (start - lastBusy > TimeUntilIdle) {
+      host.WaitForEvent(start + IdleFrameInterval - Clock::Elapsed());
+    } else {
+      const TimeSpan rest = start + FrameInterval - Clock::Elapsed();
+      std::this_thread::sleep_for(std::chrono::duration<double>(rest.TotalSeconds()));
+    }
+  }
+}
+
+void Run(const std::string& title, const std::function<void(Scene&)>& populate) {
+  if (!Files::IsFolder(Paths::Content())) {
+    throw std::runtime_error("The content folder is missing: " + Paths::Content().string());
+  }
+  const DataFolderLock lock(Paths::Data());
+  SdlHost host(title);
+  Scene scene;
+  FrameLoop loop(scene, host);
+  populate(scene);
+  RunFrames(host, scene, loop);
+  loop.Shutdown();
+}
+
+}  // namespace
+
+int RunOnDesktop(const std::string& title, const std::function<void(Scene&)>& populate) {
+  try {
+    Run(title, populate);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", title, error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,207 @@
+#include "engine/render/item_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/image/texture.h"
+#include "engine/render/cairo_handles.h"
+#include "engine/render/display_list.h"
+#include "engine/render/nine_slice.h"
+#include "engine/render/picture_cache.h"
+#include "engine/text/text_drawing.h"
+
+namespace Engine {
+namespace {
+
+/// A picture zoomed beyond this is mostly off screen, and not worth a scaled copy.
+constexpr int MaxCachedSide = 5000;
+/// The enlargement from which a twin of double density looks better.
+constexpr double TwinThreshold = 1.02;
+
+double Fraction(std::uint8_t channel) {
+  return channel / 255.0;
+}
+
+Insets Scaled(const Insets& insets, Vector2 scale) {
+  return {std::round(insets.left * scale.x), std::round(insets.top * scale.y),
+          std::round(insets.right * scale.x), std::round(insets.bottom * scale.y)};
+}
+
+Vector2 SizeOf(const Texture& texture) {
+  return PixelBox{0, 0, texture.Width(), texture.Height()}.Size();
+}
+
+/// The picture's texture, or its twin when the picture is drawn enlarged.
+std::shared_ptr<Texture> BestTexture(const DrawItem& item, const PictureContent& picture) {
+  const Affine& transform = item.transform;
+  Vector2 scale{std::hypot(transform.xx, transform.yx), std::hypot(transform.xy, transform.yy)};
+  if (picture.borders.IsZero()) {
+    const Vector2 natural = SizeOf(*picture.texture);
+    scale = scale * Vector2{item.box.width / natural.x, item.box.height / natural.y};
+  }
+  if (std::max(scale.x, scale.y) < TwinThreshold) return picture.texture;
+  std::shared_ptr<Texture> twin = picture.texture->Twin();
+  return twin ? twin : picture.texture;
+}
+
+/// Draws an item's content once: as it is, or as the coloured copy of an effect.
+class ContentPainter {
+ public:
+  ContentPainter(cairo_t* context, const DrawItem& item, PictureCache& cache, const Effect* effect)
+      : _context(context),
+        _item(item),
+        _cache(cache),
+        _isEffect(effect != nullptr),
+        _color(effect ? effect->color : item.color),
+        _offset(effect ? effect->offset : Vector2{}),
+        _alpha(item.opacity * Fraction(item.color.a) * (effect ? Fraction(effect->color.a) : 1)) {}
+
+  void Paint() const {
+    cairo_save(_context);
+    std::visit(*this, _item.content);
+    cairo_restore(_context);
+  }
+
+  void operator()(const SolidContent&) const {
+    if (_item.snapped.IsEmpty()) {
+      EnterItemSpace();
+      cairo_rectangle(_context, _item.box.x, _item.box.y, _item.box.width, _item.box.height);
+    } else {
+      const PixelBox target = SnappedTarget();
+      cairo_rectangle(_context, target.x, target.y, target.width, target.height);
+    }
+    cairo_set_source_rgba(_context, Fraction(_color.r), Fraction(_color.g), Fraction(_color.b),
+                          _alpha);
+    cairo_fill(_context);
+  }
+
+  void operator()(const PictureContent& picture) const {
+    const std::shared_ptr<Texture> texture = BestTexture(_item, picture);
+    const double density = SizeOf(*texture).x / SizeOf(*picture.texture).x;
+    const Insets sourceBorders = Scaled(picture.borders, {density, density});
+    const PixelBox& snapped = _item.snapped;
+    const bool cacheable =
+        !snapped.IsEmpty() && std::max(snapped.width, snapped.height) <= MaxCachedSide;
+    if (cacheable && !_item.animating) {
+      PaintPrescaled(*texture, sourceBorders, picture.borders);
+    } else {
+      PaintTransformed(*texture, sourceBorders, picture.borders);
+    }
+  }
+
+  void operator()(const TextContent& text) const {
+    EnterItemSpace();
+    DrawText(_context, *text.layout, _item.box.x, _item.box.y, Fraction(_color.r),
+             Fraction(_color.g), Fraction(_color.b), _alpha);
+  }
+
+  void operator()(const TrailContent& trail) const {
+    EnterItemSpace();
+    const Vector2 start = trail.points.front();
+    const Vector2 end = trail.points.back();
+    const PatternHandle fade(cairo_pattern_create_linear(start.x, start.y, end.x, end.y));
+    AddColorStop(fade.get(), 0, trail.startColor);
+    AddColorStop(fade.get(), 1, trail.endColor);
+
+    const size_t count = trail.points.size();
+    for (size_t i = 0; i < count; ++i) TraceTrailEdge(trail, i, 1);
+    for (size_t i = count; i-- > 0;) TraceTrailEdge(trail, i, -1);
+    cairo_set_operator(_context, CAIRO_OPERATOR_ADD);
+    cairo_set_source(_context, fade.get());
+    cairo_fill(_context);
+  }
+
+ private:
+  void EnterItemSpace() const {
+    const Affine m = _item.transform * Affine::Translation(_offset);
+    const cairo_matrix_t matrix{m.xx, m.yx, m.xy, m.yy, m.dx, m.dy};
+    cairo_transform(_context, &matrix);
+  }
+
+  Vector2 UprightScale() const { return {_item.transform.xx, _item.transform.yy}; }
+
+  PixelBox SnappedTarget() const {
+    const Vector2 origin = _item.snapped.Origin() + _offset * UprightScale();
+    const Vector2 size = _item.snapped.Size();
+    return SnapToPixels({origin.x, origin.y, size.x, size.y});
+  }
+
+  void PaintPrescaled(const Texture& texture, const Insets& sourceBorders,
+                      const Insets& borders) const {
+    const PixelBox target = SnappedTarget();
+    const PictureRecipe recipe{target.width,  target.height,
+                               sourceBorders, Scaled(borders, UprightScale()),
+                               _color,        _isEffect};
+    cairo_set_source_surface(_context, _cache.Get(texture, recipe), target.x, target.y);
+    cairo_paint_with_alpha(_context, _alpha);
+  }
+
+  void PaintTransformed(const Texture& texture, const Insets& sourceBorders,
+                        const Insets& borders) const {
+    const PictureRecipe tinted{.width = texture.Width(),
+                               .height = texture.Height(),
+                               .tint = _color,
+                               .silhouette = _isEffect};
+    EnterItemSpace();
+    PaintNineSlice(_context, _cache.Get(texture, tinted), sourceBorders, _item.box, borders,
+                   _item.animating ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD, _alpha);
+  }
+
+  void AddColorStop(cairo_pattern_t* gradient, double at, Rgba color) const {
+    cairo_pattern_add_color_stop_rgba(gradient, at, Fraction(color.r), Fraction(color.g),
+                                      Fraction(color.b), Fraction(color.a) * _alpha);
+  }
+
+  /// Continues the path to one side (1 or -1) of a trail's point.
+  void TraceTrailEdge(const TrailContent& trail, size_t index, double side) const {
+    const size_t last = trail.points.size() - 1;
+    const size_t segment = std::min(index, last - 1);
+    const Vector2 along = trail.points[segment + 1] - trail.points[segment];
+    const Vector2 across = Vector2{-along.y, along.x} / along.Length();
+    const double age = static_cast<double>(index) / static_cast<double>(last);
+    const double width = std::lerp(trail.startWidth, trail.endWidth, age);
+    const Vector2 point = trail.points[index] + across * (side * width / 2);
+    cairo_line_to(_context, point.x, point.y);
+  }
+
+  cairo_t* _context;
+  const DrawItem& _item;
+  PictureCache& _cache;
+  bool _isEffect;
+  Rgba _color;
+  Vector2 _offset;
+  double _alpha;
+};
+
+}  // namespace
+
+void PaintItem(cairo_t* context, const DrawItem& item, const PixelBox& area, PictureCache& cache) {
+  const PixelBox visible = item.reach.Intersection(area);
+  if (visible.IsEmpty()) return;
+  cairo_save(context);
+  cairo_rectangle(context, visible.x, visible.y, visible.width, visible.height);
+  cairo_clip(context);
+
+  if (item.shadow.enabled) ContentPainter(context, item, cache, &item.shadow).Paint();
+  if (item.outline.enabled) {
+    for (const Vector2 mirror : {Vector2{1, 1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{-1, -1}}) {
+      const Effect copy{true, item.outline.color, item.outline.offset * mirror};
+      ContentPainter(context, item, cache, &copy).Paint();
+    }
+  }
+  ContentPainter(context, item, cache, nullptr).Paint();
+  cairo_restore(context);
+}
+
+bool CoversOpaquely(const DrawItem& item, const PixelBox& area) {
+  if (item.opacity < 1 || item.color.a < 255 || !item.clip.Contains(area)) return false;
+  if (std::holds_alternative<SolidContent>(item.content)) return item.snapped.Contains(area);
+
+  const auto* picture = std::get_if<PictureContent>(&item.content);
+  if (!picture) return false;
+  // An animating picture is not snapped, so its outermost pixels may be partly covered.
+  const PixelBox solid = item.animating ? item.snapped.Inflated(-2, -2) : item.snapped;
+  return solid.Contains(area) && BestTexture(item, *picture)->IsOpaque();
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/host/host.h"
+#include "engine/render/damage_tracker.h"
+#include "engine/render/picture_cache.h"
+
+namespace Engine {
+
+/// Draws a scene on the CPU.
+class Renderer {
+ public:
+  /// Brings the frame buffer up to date, redrawing only what changed since the last call, and
+  /// gives the rectangles that it redrew.
+  std::vector<PixelBox> Draw(const Scene& scene, const FrameBuffer& target);
+
+  /// Draws a block of the screen into a new texture. What `Draw` remembers is not affected.
+  std::shared_ptr<Texture> Capture(const Scene& scene, const PixelBox& area);
+
+ private:
+  /// The surface's top-left pixel shows the screen's pixel `origin`.
+  void Paint(const DisplayList& list, const PixelBox& area, cairo_surface_t* surface,
+             Vector2 origin);
+  void TrimCache(const PixelBox& screen);
+
+  DamageTracker _damage;
+  PictureCache _pictures;
+};
+
+}  // namespace Engine
