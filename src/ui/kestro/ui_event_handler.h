@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "ui/native_element.h"
+
+namespace Quendry {
+
+/// Tells an element that its node's size has changed, whoever changed it.
+class UiEventHandler final : public Engine::Component {
+ public:
+  void Init(NativeElement& handler) { _handler = &handler; }
+
+  void OnSizeChanged() override {
+    if (const auto handler = _handler.Lock()) handler->BoundsChanged();
+  }
+
+ private:
+  Weak<NativeElement> _handler;
+};
+
+}  // namespace Quendry

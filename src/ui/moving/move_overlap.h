@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/geometry.h"
+#include "ui/moving/move_handler.h"
+
+namespace Quendry {
+
+class PointAnimation;
+
+/// Lets a sprite drift through a rectangle for ever: once wholly outside, it comes in again from
+/// the opposite side.
+class MoveOverlap : public MoveHandler {
+ public:
+  /// Throws `std::invalid_argument` for empty bounds and for no velocity at all.
+  void Init(NativeSprite& sprite, double velocityX, double velocityY, const Rect& bounds);
+
+  double VelocityX() const { return _velocity.X; }
+  double VelocityY() const { return _velocity.Y; }
+  double PixelsPerSecond() const { return _velocity.Magnitude() * FramesPerSecond; }
+  const Rect& Bounds() const { return _bounds; }
+
+ protected:
+  void OnCompleted(NativeSprite& sprite) override;
+
+ private:
+  /// The leg until the sprite has left the bounds. Notes where it then comes in.
+  Ref<PointAnimation> GetAnimation(NativeSprite& sprite);
+
+  Rect _bounds;
+  Point _velocity;
+  Point _next;
+};
+
+}  // namespace Quendry
