@@ -182,9 +182,9 @@ class Window : public Engine::Behaviour,
 
   // Top-level views
 
-  void AddView(const Ref<View>& view) override;
-  void RemoveView(const Ref<View>& view) override;
-  bool ContainsView(const Ref<View>& view) const override;
+  void AddView(View& view) override;
+  void RemoveView(View& view) override;
+  bool ContainsView(const View& view) const override;
   int GetNextViewZ(bool modal) const override;
   /// The view with the highest z, or empty.
   Ref<View> TopView() const;
