@@ -12,7 +12,10 @@ class Sprite;
 class HighlightResource : public SpriteResource {
  public:
   void Init(Ref<ResourceFile> file, std::string_view folder, std::string_view name,
-            int borderInset);
+            int borderInset) {
+    SpriteResource::Init(std::move(file), folder, name);
+    _borderInset = borderInset;
+  }
 
   /// How far a nine-sliced highlight reaches outside what it surrounds.
   int BorderInset() const { return _borderInset; }

@@ -21,7 +21,7 @@ class HighlightResource;
 enum class SpriteType {
   /// One picture file.
   Image,
-  /// A vector picture.
+  /// A vector picture, shown through the picture that the content compiler rendered from it.
   Svg,
   /// A set of pictures keyed by layer id.
   MultipleImages,
@@ -113,7 +113,7 @@ class SpriteResource : public Resource {
   TexturePtr BitmapSource() const;
   /// The same, logging also that no sprite could be made.
   TexturePtr SpriteFromTexture() const;
-  /// One picture, or those of the layers; empty for a vector picture and for a missing one.
+  /// One picture, or those of the layers; empty when missing.
   std::vector<TexturePtr> SpritesSource() const;
   /// Empty unless the type is `MultipleImages`.
   LayerTextures SpriteLayers() const;

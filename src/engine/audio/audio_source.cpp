@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "engine/audio/audio_output.h"
+#include "engine/scene/polled_service.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +19,24 @@ double Within(double value, double low, double high) {
 }
 
 }  // namespace
+
+/// Keeps frames coming at the full rate on a still screen, for those who watch the position or wait
+/// for the end. Nobody does that for a loop.
+class AudioSource::FrameDemand final : public PolledService {
+ public:
+  explicit FrameDemand(const AudioSource& source) : _source(source) {}
+
+ private:
+  bool Poll() override { return !_source._range.Loop && _source.IsPlaying(); }
+
+  const AudioSource& _source;
+};
+
+AudioSource::AudioSource() = default;
+
+AudioSource::~AudioSource() {
+  Stop();
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   Stop();
@@ -70,6 +89,7 @@ double AudioSource::Time() const {
 
 void AudioSource::Start(double delay) {
   _state = State::Running;
+  _frameDemand = std::make_unique<FrameDemand>(*this);
   _output = AudioOutput::Current();
   if (!_output) {
     _startsAt = Now() + delay;
@@ -81,6 +101,7 @@ void AudioSource::Start(double delay) {
 
 void AudioSource::Silence() {
   if (_output) _output->GetMixer().Remove(*_voice);
+  _frameDemand.reset();
   _voice.reset();
   _output.reset();
 }

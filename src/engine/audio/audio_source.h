@@ -15,10 +15,10 @@ class AudioOutput;
 /// source takes just as long, silently, on the frame clock. Main thread only.
 class AudioSource {
  public:
-  AudioSource() = default;
+  AudioSource();
   AudioSource(const AudioSource&) = delete;
   AudioSource& operator=(const AudioSource&) = delete;
-  ~AudioSource() { Stop(); }
+  ~AudioSource();
 
   /// May be null. Setting it stops the source.
   const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
@@ -45,6 +45,7 @@ class AudioSource {
 
  private:
   enum class State { Stopped, Running, Paused };
+  class FrameDemand;
 
   void Start(double delay);
   void Silence();
@@ -58,6 +59,8 @@ class AudioSource {
   double _startsAt = 0;
   /// While paused, the part of the delay that has not passed.
   double _delayLeft = 0;
+  /// Exists while running.
+  std::unique_ptr<FrameDemand> _frameDemand;
   /// Both null while nothing is being mixed.
   std::shared_ptr<AudioOutput> _output;
   std::shared_ptr<Voice> _voice;
