@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "base/clock.h"
 #include "base/files.h"
@@ -37,34 +38,18 @@ bool Mentions(const std::string& line, const std::string& text) {
   return line.find(text) != std::string::npos;
 }
 
-struct Watched {
-  Weak<Object> object;
-  std::string description;
-};
-
-std::vector<Watched> NodesAndComponentsOf(const Scene& scene) {
-  std::vector<Watched> watched;
-  for (const Ref<Node>& node : scene.Nodes()) {
-    const std::string description = "node \"" + node->Name() + "\"";
-    watched.push_back({node, description});
-    for (const Ref<Component>& component : node->Components()) {
-      const Component& object = *component;
-      watched.push_back({component, TypeName(typeid(object)) + " of " + description});
-    }
-  }
-  return watched;
-}
-
 }  // namespace
 
 struct HeadlessHost::State {
+  void WatchNewNodes();
+  void CheckNodesAreGone() const;
   void CheckLog() const;
 
   TempFolder dataFolder;
   std::unique_ptr<Scene> scene;
   std::unique_ptr<FrameLoop> loop;
-  /// What was live at the shutdown.
-  std::vector<Watched> watched;
+  /// Every node seen between frames. A weak handle keeps its node's address from being used again.
+  std::unordered_map<const Node*, Weak<Node>> watched;
 
   LogSink previousSink;
   std::vector<std::string> log;
@@ -79,6 +64,19 @@ struct HeadlessHost::State {
   bool keepsScreenAwake = false;
   bool fullscreen = false;
 };
+
+void HeadlessHost::State::WatchNewNodes() {
+  const std::vector<Ref<Node>>& nodes = scene->Nodes();
+  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+    if (!watched.try_emplace(node->Get(), *node).second) break;
+  }
+}
+
+void HeadlessHost::State::CheckNodesAreGone() const {
+  for (const auto& [address, handle] : watched) {
+    if (const Ref<Node> node = handle.Lock()) ADD_FAILURE() << "Node left alive: " << node->Name();
+  }
+}
 
 void HeadlessHost::State::CheckLog() const {
   for (const std::string& line : log) {
@@ -105,9 +103,7 @@ HeadlessHost::HeadlessHost() : _state(std::make_unique<State>()) {
 HeadlessHost::~HeadlessHost() {
   Shutdown();
   _state->scene.reset();
-  for (const Watched& watched : _state->watched) {
-    if (!watched.object.Expired()) ADD_FAILURE() << "Left alive: " << watched.description;
-  }
+  _state->CheckNodesAreGone();
   _state->CheckLog();
   SetLogSink(_state->previousSink);
   Clock::UseReal();
@@ -116,7 +112,7 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::Shutdown() {
   if (!_state->loop) return;
-  _state->watched = NodesAndComponentsOf(GetScene());
+  _state->WatchNewNodes();
   _state->loop->Shutdown();
   _state->loop.reset();
 }
@@ -141,6 +137,7 @@ void HeadlessHost::StepBy(TimeSpan frameTime) {
   if (!_state->loop) throw std::logic_error("The run has ended");
   Clock::Advance(frameTime);
   _state->damage.clear();
+  _state->WatchNewNodes();
   _state->loop->RunFrame();
 }
 

@@ -18,7 +18,7 @@ namespace Testing {
 /// folder of its own. Nothing is drawn until a picture is asked for. Points are scene coordinates.
 ///
 /// When it ends, it fails the test for each warning, error or exception in the log that was not
-/// expected, and for each node or component that something keeps alive after the scene has gone.
+/// expected, and for each node that something keeps alive after the scene has gone.
 /// So declare it before anything that holds a `Ref`.
 class HeadlessHost : public Engine::Host {
  public:

@@ -18,10 +18,14 @@ namespace {
 constexpr Resolution MinWindowSize{320, 240};
 constexpr Uint32 DrawingFormat = SDL_PIXELFORMAT_XRGB8888;
 
+bool IsSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
 /// Without a display SDL falls back on a driver that shows nothing, unless one was asked for.
 bool FellBackOnBlindDriver() {
-  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-  if (requested && *requested) return false;
+  if (IsSet("SDL_VIDEODRIVER")) return false;
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
@@ -44,7 +48,10 @@ SdlHost::Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // Left to search by themselves, SDL's drivers print complaints of their own.
+  const bool displayNamed =
+      IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
+  const bool started = displayNamed && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (started && !FellBackOnBlindDriver()) return;
   if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   throw std::runtime_error("There is no display to open a window on");
