@@ -16,6 +16,8 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-unused-parameter
                     -Wno-missing-field-initializers -Wno-overloaded-virtual
                     "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 implements std::stable_sort with a function that it has itself deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 option(VESKORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
