@@ -18,7 +18,7 @@ add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-unused-paramet
                     "SHELL:-Xclang -fno-pch-timestamp")
 # libstdc++ 12 implements std::stable_sort with a function that it has itself deprecated.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(-fuse-ld=mold LINKER:--as-needed)
+add_link_options(-fuse-ld=lld LINKER:--as-needed)
 
 option(VESKORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(VESKORA_SANITIZE)
