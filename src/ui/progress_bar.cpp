@@ -1,0 +1,64 @@
+#include "ui/progress_bar.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "ui/look_and_feel.h"
+#include "ui/text.h"
+
+namespace Quendry {
+
+void ProgressBar::Init(View& view, double width, double height) {
+  CanvasSprite::Init(view, width, height);
+  SetFont(LookAndFeel::Fonts::ProgressBar());
+  AddTextLayer(view, Colors::Black, 1);
+  AddTextLayer(view, Colors::White, 2);
+  SetValue(0);
+}
+
+void ProgressBar::AddTextLayer(View& view, Color color, int z) {
+  _layers.push_back(Make<Text>(view, TextResource::Empty(), _font, color));
+  _layers.back()->MoveWith(this, 0, 0, z);
+}
+
+void ProgressBar::SetValue(int value) {
+  _value = std::max(std::min(value, _max), _min);
+  const double filled = _max >= 1 ? Width() * _value / _max : 0;
+  GetCanvas()->Clear(_background);
+  GetCanvas()->AddRectangle({filled, Height()}, Colors::Transparent, _bar);
+  UpdateText();
+}
+
+void ProgressBar::SetFont(const Ref<FontDef>& font) {
+  _font = Make<FontDef>(font, ToInt(Height() / 2));
+  for (const Ref<Text>& layer : _layers) layer->SetFont(_font);
+}
+
+void ProgressBar::SetTextAlignment(Alignment alignment) {
+  _alignment = alignment;
+  UpdateText();
+}
+
+void ProgressBar::ShowText(bool show) {
+  for (const Ref<Text>& layer : _layers) layer->SetVisible(show);
+}
+
+void ProgressBar::UpdateText() {
+  if (Destroyed()) return;
+  const auto text =
+      Make<TextResource>(fmt::format("{} {} {}", _value, _divider ? _divider->Text() : "/", _max));
+  const double margin = (Height() - _font->Height()) / 2;
+
+  for (const Ref<Text>& layer : _layers) {
+    layer->SetValue(text);
+    const double room = Width() - layer->Width();
+    double x = margin;
+    if (_alignment == Alignment::Center) x = room / 2;
+    if (_alignment == Alignment::Right) x = room - margin;
+    layer->Place(x, margin);
+  }
+}
+
+}  // namespace Quendry
