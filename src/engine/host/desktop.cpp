@@ -10,6 +10,7 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/paths.h"
+#include "engine/audio/audio_output.h"
 #include "engine/host/data_folder_lock.h"
 #include "engine/host/sdl_host.h"
 #include "engine/scene/frame_loop.h"
@@ -45,6 +46,7 @@ void Run(const std::string& title, const std::function<void(Scene&)>& populate) 
   }
   const DataFolderLock lock(Paths::Data());
   SdlHost host(title);
+  const std::shared_ptr<AudioOutput> soundCard = AudioOutput::Open();
   Scene scene;
   FrameLoop loop(scene, host);
   populate(scene);
