@@ -76,3 +76,10 @@ bool AddFile(const std::filesystem::path& file, const std::string& family, bool 
 }
 
 }  // namespace Engine::FontRegistry
+
+#if __has_feature(address_sanitizer)
+// Fontconfig links its blocks by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif
