@@ -53,6 +53,11 @@ bool Compile(const fs::path& sourceFolder, const fs::path& outputFolder) {
 }  // namespace
 }  // namespace Content
 
+/// Fontconfig links its settings by offsets, which the leak checker takes for lost memory.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so";
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     fmt::print(stderr, "usage: content_compiler SOURCE_FOLDER OUTPUT_FOLDER\n");
