@@ -62,6 +62,10 @@ class View : public NativeElement, public IViewContainer, public IPeriodical, pu
   virtual bool IsModal() const { return false; }
   virtual bool IsAlert() const { return false; }
   virtual bool IsKeyboard() const { return false; }
+  /// Tells the keyboard of a press, in window coordinates, that went to something else.
+  virtual void OnPressElsewhere(Point /*mouse*/) {}
+  /// Tells the top view that the program is being suspended or closed.
+  virtual void OnSuspend() {}
 
   // Container and contents
 
