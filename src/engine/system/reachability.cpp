@@ -4,6 +4,9 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+#include "base/settings.h"
+#include "engine/net/url.h"
+
 namespace Engine {
 namespace {
 
@@ -32,7 +35,7 @@ bool HasNetwork() {
 
 bool IsInternetReachable() {
   if (fixedAnswer) return *fixedAnswer;
-  return HasNetwork();
+  return HasNetwork() || IsLoopbackUrl(Settings::Get("serverAddress"));
 }
 
 void SetInternetReachable(std::optional<bool> reachable) {

@@ -9,12 +9,12 @@ namespace Quendry {
 
 /// Keys of the installation settings that describe the Plexa server.
 namespace PlexaSettings {
-inline constexpr char Address[] = "PlexaAddress";
-inline constexpr char RequestKey[] = "PlexaRequestKey";
-inline constexpr char RequestKeyName[] = "PlexaRequestKeyName";
-inline constexpr char LimitedChannelId[] = "PlexaLimitedChannelId";
-inline constexpr char AddressLookupText[] = "PlexaAddressLookupText";
-inline constexpr char TrustedMailDomains[] = "PlexaTrustedMailDomains";
+inline constexpr char Address[] = "serverAddress";
+inline constexpr char RequestKey[] = "plexaRequestKey";
+inline constexpr char RequestKeyName[] = "plexaRequestKeyName";
+inline constexpr char LimitedChannelId[] = "plexaLimitedChannelId";
+inline constexpr char AddressLookupText[] = "plexaAddressLookupText";
+inline constexpr char TrustedMailDomains[] = "plexaTrustedMailDomains";
 }  // namespace PlexaSettings
 
 /// The server's base address followed by `path`. Empty when no server is set up, which makes every
