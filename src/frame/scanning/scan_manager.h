@@ -116,9 +116,7 @@ class ScanManager : public Object, public IPeriodical {
 
  private:
   void ClearScanStack();
-  void SetCurrent();
   bool PrepareStep();
-  void PlayScanAudio();
 
   Weak<Window> _window;
   Weak<View> _currentView;
