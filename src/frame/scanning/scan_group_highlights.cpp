@@ -100,7 +100,7 @@ Ref<NativeSprite> ScanGroup::CreateHighlight(Color color) {
   const Rect area((box.X - origin.X) / first->ScaleX(), (box.Y - origin.Y) / first->ScaleY(),
                   box.Width / first->ScaleX(), box.Height / first->ScaleY());
   const Ref<HighlightResource> picture = _highlightInfo ? _highlightInfo : Embedded::HighlightRect();
-  return picture->CreateHighlight(first, color, area);
+  return picture->CreateHighlight(*first, color, area);
 }
 
 }  // namespace Quendry

@@ -1,0 +1,74 @@
+#include "frame/logs/usage.h"
+#include "frame/window/window_state.h"
+#include "users/preferences/system_preferences.h"
+#include "users/user_manager.h"
+
+namespace Quendry {
+namespace {
+
+constexpr TimeSpan StartupDelay = TimeSpan::FromSeconds(0.25);
+
+/// The student whose own Plexa account this device is signed in to, if any.
+Ref<UserIcon> SinglePlexaStudent(const Window& window) {
+  const SystemPreferences& system = *window.GetSystemPreferences();
+  return system.UsesPlexa() ? system.Plexa_SingleUser() : nullptr;
+}
+
+void SignIn(Window& window, const Payload& who) {
+  if (const Ref<UserIcon> student = SinglePlexaStudent(window)) {
+    window.OnLogin(student);
+  } else if (!window.GetUserManager()->HasUsers() && window.AutoLoginAsGuestIfNoUsers()) {
+    window.OnLogin(nullptr);
+  } else if (const Ref<UserIcon> user = who.AsObject<UserIcon>()) {
+    window.OnLogin(user);
+  } else if (who.As<std::string>() == "") {
+    window.OnLogin(nullptr);
+  } else {
+    Usage::Notify(Usage::UsageEvent::Logoff);
+  }
+}
+
+void RequestLogout(Window& window, bool askFirst, const CommandInfo& confirmed) {
+  if (!window.GetSystemPreferences()->SecureLogoutRequired() && !askFirst) {
+    window.QueueCommand(confirmed);
+  }
+}
+
+}  // namespace
+
+void WindowStartup::BeginSession(Window& window, const CommandInfo& startup) {
+  window.QueueCommand(startup, StartupDelay);
+}
+
+bool WindowCommands::HandleSessionCommand(Window& window, const CommandInfo& command) {
+  const Window::State& state = *window._state;
+  if (command == Window::Command::Login()) {
+    SignIn(window, command.Info());
+  } else if (command == Window::Command::LogoutRequest()) {
+    RequestLogout(window, command.Info().As<bool>().value_or(false), state.logoutConfirmed);
+  } else if (command == state.logoutConfirmed) {
+    window.LogOff();
+  } else if (command == state.logoffPlexa) {
+    window.QueueCommand(Window::Command::Login());
+  } else if (command == state.userManagementPasswordConfirmed) {
+    window.UserManagement();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Window::LogOff() {
+  Usage::Notify(Usage::UsageEvent::Logoff);
+}
+
+void Window::UserManagement() {
+  Usage::Notify(Usage::UsageEvent::Logoff);
+}
+
+/// The window listens only to the single student's settings dialog.
+void Window::ViewClosing(View&) {
+  if (const Ref<UserIcon> student = _systemPreferences->Plexa_SingleUser()) OnLogin(student);
+}
+
+}  // namespace Quendry
