@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/node.h"
+#include "frame/logs/error.h"
 #include "support/temp_folder.h"
 
 namespace Testing {
@@ -96,8 +97,8 @@ HeadlessHost::HeadlessHost() : _state(std::make_unique<State>()) {
   _state->previousSink = SetLogSink([this](LogLevel level, const std::string& message) {
     if (level != LogLevel::Info) NoteLogLine(message);
   });
-  _state->scene = std::make_unique<Scene>();
-  _state->loop = std::make_unique<FrameLoop>(*_state->scene, *this);
+  Quendry::Error::SetObserver([this](const std::string& message) { NoteLogLine(message); });
+  NewScene();
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -105,6 +106,7 @@ HeadlessHost::~HeadlessHost() {
   _state->scene.reset();
   _state->CheckNodesAreGone();
   _state->CheckLog();
+  Quendry::Error::SetObserver({});
   SetLogSink(_state->previousSink);
   Clock::UseReal();
   Paths::SetData({});
@@ -115,6 +117,13 @@ void HeadlessHost::Shutdown() {
   _state->WatchNewNodes();
   _state->loop->Shutdown();
   _state->loop.reset();
+}
+
+void HeadlessHost::NewScene() {
+  Shutdown();
+  _state->scene.reset();
+  _state->scene = std::make_unique<Scene>();
+  _state->loop = std::make_unique<FrameLoop>(*_state->scene, *this);
 }
 
 Scene& HeadlessHost::GetScene() {

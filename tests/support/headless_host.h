@@ -17,7 +17,7 @@ namespace Testing {
 /// Runs the real scene and frame loop without a display, on a virtual clock and in a temporary data
 /// folder of its own. Nothing is drawn until a picture is asked for. Points are scene coordinates.
 ///
-/// When it ends, it fails the test for each warning, error or exception in the log that was not
+/// When it ends, it fails the test for each warning, error or line of the error log that was not
 /// expected, and for each node that something keeps alive after the scene has gone.
 /// So declare it before anything that holds a `Ref`.
 class HeadlessHost : public Engine::Host {
@@ -86,6 +86,9 @@ class HeadlessHost : public Engine::Host {
 
   /// Ends the run as closing the window does. The destructor does so if nobody has.
   void Shutdown();
+  /// Ends the run if it is still going, and begins another with an empty scene. The data folder,
+  /// the clock and the expectations on the log carry over.
+  void NewScene();
 
   bool KeepsScreenAwake() const;
 

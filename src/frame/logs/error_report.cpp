@@ -15,8 +15,9 @@ Routine LogErrorToPlexa(Ref<Auth> auth, std::string version, std::string error) 
   if (!known) {
     co_await auth->QueryTeacher("InsertErrorLog", "sss", report, {});
   } else if (const auto count = ParseInt((*known)["count"]); count && known->contains("error_id")) {
-    co_await auth->QueryTeacher(
-        "UpdateErrorLog", "iss", {int64_t{*count} + 1, known->at("error_id"), auth->software_id}, {});
+    co_await auth->QueryTeacher("UpdateErrorLog", "iss",
+                                {int64_t{*count} + 1, known->at("error_id"), auth->software_id},
+                                {});
   }
 }
 

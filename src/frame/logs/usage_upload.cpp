@@ -2,7 +2,7 @@
 #include "frame/logs/usage.h"
 #include "frame/window/window.h"
 #include "plexa/auth.h"
-#include "plexa/records/usage_records.h"
+#include "plexa/records/plexa_usage_data.h"
 #include "users/preferences/system_preferences.h"
 #include "users/user_manager.h"
 
@@ -31,11 +31,11 @@ RoutineOf<bool> Send(Ref<Auth> auth, Usage::YearMonth month, UsageData record,
 
   const RecordOf<PlexaUsageData> row = found.Last();
   if (!row) {
-    co_return co_await auth->QueryTeacher("InsertUsageData", "ssiiisii",
-                                          {auth->user_id, auth->software_id, month.Year,
-                                           month.Month, record.Day, studentId, record.Start,
-                                           record.Stop},
-                                          LoggingErrors("Usage.PlexaUpdate error: "));
+    co_return co_await auth->QueryTeacher(
+        "InsertUsageData", "ssiiisii",
+        {auth->user_id, auth->software_id, month.Year, month.Month, record.Day, studentId,
+         record.Start, record.Stop},
+        LoggingErrors("Usage.PlexaUpdate error: "));
   }
   if (row->stop >= record.Stop) co_return true;
   co_return co_await auth->QueryTeacher("UpdateUsageData", "iss",

@@ -68,7 +68,7 @@ void ScanAudio::Speak(const Ref<IScannable>& scannable, const Ref<Window>& windo
   const bool quiet = IsQuiet();
   for (const Ref<SoundResource>& resource : scannable->ScanSpeakSounds()) {
     if (!resource) continue;
-    const Ref<Sound> sound = Make<Sound>(window, resource);
+    const Ref<Sound> sound = Make<Sound>(*window, resource);
     sound->SetAuditoryScanningBehavior(AuditoryScanningBehaviorType::PlayWhileScanning);
     if (quiet) sound->SetVolume(QuietVolume);
     if (!_ownedChain.empty()) _ownedChain.back()->SetNext(sound);

@@ -5,8 +5,8 @@
 
 #include "frame/logs/error.h"
 #include "resources/media/sound.h"
-#include "ui/view.h"
 #include "ui/native_sprite.h"
+#include "ui/view.h"
 
 namespace Quendry {
 namespace {

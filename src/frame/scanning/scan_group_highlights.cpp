@@ -6,7 +6,7 @@
 #include "frame/window/window.h"
 #include "resources/embedded.h"
 #include "resources/highlight_resource.h"
-#include "ui/native_sprite.h"
+#include "ui/sprite.h"
 #include "ui/view.h"
 
 namespace Quendry {
@@ -99,7 +99,8 @@ Ref<NativeSprite> ScanGroup::CreateHighlight(Color color) {
   const Point origin = first->ActualBounds().Location();
   const Rect area((box.X - origin.X) / first->ScaleX(), (box.Y - origin.Y) / first->ScaleY(),
                   box.Width / first->ScaleX(), box.Height / first->ScaleY());
-  const Ref<HighlightResource> picture = _highlightInfo ? _highlightInfo : Embedded::HighlightRect();
+  const Ref<HighlightResource> picture =
+      _highlightInfo ? _highlightInfo : Embedded::HighlightRect();
   return picture->CreateHighlight(*first, color, area);
 }
 

@@ -87,9 +87,8 @@ bool ViewStack::IsAboveModalBlock(const Ref<View>& view) const {
 
 void ViewStack::Sort(Engine::Node& root) {
   std::vector<Ref<View>> views = Views();
-  std::ranges::stable_sort(views, {}, [](const Ref<View>& view) {
-    return std::pair(view->IsKeyboard(), view->Z());
-  });
+  std::ranges::stable_sort(
+      views, {}, [](const Ref<View>& view) { return std::pair(view->IsKeyboard(), view->Z()); });
   _views.assign(views.begin(), views.end());
 
   Ref<View> topModal;

@@ -16,10 +16,10 @@ void DestroyEngineObject(const Payload& object) {
 
 }  // namespace
 
-#define WINDOW_COMMAND(Name) \
-  const CommandInfo& Window::Command::Name() { \
+#define WINDOW_COMMAND(Name)                               \
+  const CommandInfo& Window::Command::Name() {             \
     static const CommandInfo command = CommandInfo::New(); \
-    return command; \
+    return command;                                        \
   }
 
 WINDOW_COMMAND(ErrorLog)

@@ -35,7 +35,8 @@ int RatioOf(Resolution resolution) {
 
 Routine ChangeResolution(bool fullscreen, bool best) {
   co_await EndOfFrame();
-  const Resolution windowed{ToInt(Window::DefaultSize().Width), ToInt(Window::DefaultSize().Height)};
+  const Resolution windowed{ToInt(Window::DefaultSize().Width),
+                            ToInt(Window::DefaultSize().Height)};
   Host::Current().SetResolution(fullscreen ? Window::GetResolution(best) : windowed, fullscreen);
   co_await NextFrame();
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/object.h"
+#include "ui/geometry.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Quendry {
+class NativeElement;
+}
+
+/// What a person looking at the current scene would see. Lists are in drawing order, top-most last.
+namespace Testing::OnScreen {
+
+struct ShownText {
+  /// Each run of white space is one blank, and the ends are trimmed.
+  std::string text;
+  Base::Ref<Engine::Node> node;
+};
+
+/// What is drawn, not transparent, and has its middle on the screen and inside its clips. It may
+/// still lie under something else.
+std::vector<Base::Ref<Quendry::NativeElement>> Elements();
+std::vector<ShownText> Texts();
+
+/// In window coordinates.
+Quendry::Point Middle(const Engine::Node& node);
+
+/// Whether something else lies over the node's middle and would take a tap there. Its own children
+/// and the other parts of the control that it labels do not count.
+bool IsCovered(const Base::Ref<Engine::Node>& node);
+
+/// The element that owns the node or, failing that, its nearest ancestor.
+Base::Ref<Quendry::NativeElement> ElementOf(Base::Ref<Engine::Node> node);
+
+/// Whether `node` is `ancestor` or lies under it.
+bool IsWithin(Base::Ref<Engine::Node> node, const Base::Ref<Engine::Node>& ancestor);
+
+}  // namespace Testing::OnScreen
