@@ -4,15 +4,10 @@
 
 #include "base/event.h"
 #include "base/time_span.h"
+#include "engine/graphics/image_graphic.h"
 #include "ui/color.h"
 #include "ui/geometry.h"
 #include "ui/native_object.h"
-
-namespace Engine {
-struct Affine;
-class Graphic;
-class ImageGraphic;
-}  // namespace Engine
 
 namespace Quendry {
 

@@ -56,9 +56,10 @@ class Transition : public Object {
   void PageTurn2();
   Ref<Animation> MakeHalfTurn(double toDegrees, double fromDegrees) const;
 
-  void PlaceOldViewBelow(const View& view);
   void Play(const Ref<Animation>& animation);
   void PlayMain(const Ref<Animation>& animation);
+  void CompleteAnimations();
+  void PurgeOldView();
   void OnTransitionCompleted();
 
   Weak<View> _view;

@@ -1,0 +1,36 @@
+#include "ui/kestro/pointer_handler.h"
+
+#include "ui/engine_values.h"
+#include "ui/native_sprite.h"
+
+namespace Quendry {
+
+void PointerHandler::Init(NativeSprite& handler) {
+  _handler = &handler;
+}
+
+void PointerHandler::OnPointerDown(const Engine::PointerEvent& event) {
+  if (const auto sprite = _handler.Live()) {
+    sprite->OnMouseDown(ToPoint(event.position), event.clickCount);
+  }
+}
+
+void PointerHandler::OnPointerUp(const Engine::PointerEvent& event) {
+  if (const auto sprite = _handler.Live()) {
+    sprite->OnMouseUp(ToPoint(event.position));
+  }
+}
+
+void PointerHandler::OnPointerEnter(const Engine::PointerEvent& event) {
+  if (const auto sprite = _handler.Live()) {
+    sprite->OnMouseEnter(ToPoint(event.position));
+  }
+}
+
+void PointerHandler::OnPointerExit(const Engine::PointerEvent& event) {
+  if (const auto sprite = _handler.Live()) {
+    sprite->OnMouseExit(ToPoint(event.position));
+  }
+}
+
+}  // namespace Quendry

@@ -1,0 +1,45 @@
+#include "ui/native_object.h"
+
+#include <stdexcept>
+
+#include "engine/scene/node.h"
+#include "ui/kestro/kestro_event_handler.h"
+
+namespace Quendry {
+
+void NativeObject::Init() {
+  Init(Make<Engine::Node>());
+}
+
+void NativeObject::Init(Ref<Engine::Node> sceneObject) {
+  if (!sceneObject) throw std::invalid_argument("A native object needs a scene object");
+  _sceneObject = std::move(sceneObject);
+  _sceneObject->Add<KestroEventHandler>()->SetHandler(this);
+  SetName(TypeName(typeid(*this)));
+}
+
+bool NativeObject::Destroyed() const {
+  return _gone || (_sceneObject && _sceneObject->IsMarked());
+}
+
+std::string NativeObject::Name() const {
+  return _gone ? std::string() : _sceneObject->Name();
+}
+
+void NativeObject::SetName(std::string name) {
+  _sceneObject->SetName(std::move(name));
+}
+
+void NativeObject::SetSceneObjectActive(bool active) {
+  if (!_gone) _sceneObject->SetActive(active);
+}
+
+void NativeObject::Purge() {
+  if (!Destroyed()) _sceneObject->Destroy();
+}
+
+void NativeObject::OnDestroy() {
+  _gone = true;
+}
+
+}  // namespace Quendry
