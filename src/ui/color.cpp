@@ -45,7 +45,9 @@ std::optional<Color> ParseHexDigits(std::string_view digits) {
   const char* end = digits.data() + digits.size();
   if (std::from_chars(digits.data(), end, value, 16).ptr != end) return std::nullopt;
 
-  const auto doubledDigit = [value](int shift) { return static_cast<int>(value >> shift & 15) * 17; };
+  const auto doubledDigit = [value](int shift) {
+    return static_cast<int>(value >> shift & 15) * 17;
+  };
   switch (digits.size()) {
     case 3:
       return Color(doubledDigit(8), doubledDigit(4), doubledDigit(0));

@@ -125,7 +125,6 @@ void NativeElement::SetParent(const Ref<Engine::Node>& node, bool useContentSize
   if (!node) return;
   DisableUiPlacement(useContentSizeFitter);
   SceneObject()->SetParent(node);
-  if (node->Destroyed()) NativeObject::Purge();
 }
 
 void NativeElement::EnableUiPlacement() {
@@ -142,13 +141,9 @@ void NativeElement::DisableUiPlacement(bool useContentSizeFitter) {
 
 void NativeElement::AddChild(const Ref<NativeElement>& child) {
   if (!child || child->IsGone()) return;
-  if (IsGone()) {
-    // The child may be half built, so its own `Purge` cannot be asked.
-    child->NativeObject::Purge();
-    return;
-  }
   if (std::ranges::find(_children, child) != _children.end()) return;
   child->SceneObject()->SetParent(SceneObject());
+  if (IsGone()) return;
   _children.push_back(child);
   UpdateZOrder();
 }

@@ -19,7 +19,7 @@ void NativeObject::Init(Ref<Engine::Node> sceneObject) {
 }
 
 bool NativeObject::Destroyed() const {
-  return _gone || (_sceneObject && _sceneObject->IsMarked());
+  return _sceneObject && (_sceneObject->IsMarked() || _sceneObject->Destroyed());
 }
 
 std::string NativeObject::Name() const {

@@ -56,10 +56,9 @@ Routine Transition::InitPageTurn(bool forward) {
 
   const double scale = Window::GlobalScale();
   const double screenX = window->TransitionBounds().X;
-  const Engine::PixelBox left{RoundToInt(scale * (view->AbsoluteX() - screenX)),
-                              RoundToInt(scale * view->AbsoluteY()),
-                              RoundToInt(scale * view->Width() / 2),
-                              RoundToInt(scale * view->Height())};
+  const Engine::PixelBox left{
+      RoundToInt(scale * (view->AbsoluteX() - screenX)), RoundToInt(scale * view->AbsoluteY()),
+      RoundToInt(scale * view->Width() / 2), RoundToInt(scale * view->Height())};
   const Engine::PixelBox right{left.Right(), left.y, left.width, left.height};
 
   TransitionTurnView::Pictures pictures{Grab(left, "leftOld"), Grab(right, "rightOld")};

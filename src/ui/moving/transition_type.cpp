@@ -10,9 +10,9 @@ namespace {
 using enum TransitionType;
 
 constexpr TransitionType Transitions[] = {
-    BoxOut,       LeftSlide, RightSlide,  UpSlide,        DownSlide,    HorizontalOut,
-    VerticalOut,  LeftSpin,  RightSpin,   BoxGrow,        LeftStretch,  RightStretch,
-    UpStretch,    DownStretch, HorizontalGrow, VerticalGrow, Fade,
+    BoxOut,      LeftSlide,   RightSlide,     UpSlide,      DownSlide,   HorizontalOut,
+    VerticalOut, LeftSpin,    RightSpin,      BoxGrow,      LeftStretch, RightStretch,
+    UpStretch,   DownStretch, HorizontalGrow, VerticalGrow, Fade,
 };
 
 constexpr int Count = std::size(Transitions);
