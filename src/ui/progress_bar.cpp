@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "engine/scene/node.h"
 #include "ui/look_and_feel.h"
 #include "ui/text.h"
 
@@ -13,14 +14,19 @@ namespace Quendry {
 void ProgressBar::Init(View& view, double width, double height) {
   CanvasSprite::Init(view, width, height);
   SetFont(LookAndFeel::Fonts::ProgressBar());
-  AddTextLayer(view, Colors::Black, 1);
-  AddTextLayer(view, Colors::White, 2);
+  AddTextLayer(*this, Colors::Black);
+
+  _filledPart = Make<NativeSprite>(view, GetSize());
+  _filledPart->SetBackColor(Colors::Transparent);
+  _filledPart->SceneObject()->SetClipsChildren(true);
+  _filledPart->MoveWith(this, 0, 0, 2);
+  AddTextLayer(*_filledPart, Colors::White);
   SetValue(0);
 }
 
-void ProgressBar::AddTextLayer(View& view, Color color, int z) {
-  _layers.push_back(Make<Text>(view, TextResource::Empty(), _font, color));
-  _layers.back()->MoveWith(this, 0, 0, z);
+void ProgressBar::AddTextLayer(NativeSprite& parent, Color color) {
+  _layers.push_back(Make<Text>(*Owner(), TextResource::Empty(), _font, color));
+  _layers.back()->MoveWith(&parent, 0, 0, 1);
 }
 
 void ProgressBar::SetValue(int value) {
@@ -28,6 +34,7 @@ void ProgressBar::SetValue(int value) {
   const double filled = _max >= 1 ? Width() * _value / _max : 0;
   GetCanvas()->Clear(_background);
   GetCanvas()->AddRectangle({filled, Height()}, Colors::Transparent, _bar);
+  _filledPart->SetWidth(std::max(filled, 0.0));
   UpdateText();
 }
 

@@ -37,11 +37,13 @@ class ProgressBar : public CanvasSprite {
   void UpdateText();
 
  private:
-  void AddTextLayer(View& view, Color color, int z);
+  void AddTextLayer(NativeSprite& parent, Color color);
 
   Ref<FontDef> _font;
   Ref<TextResource> _divider;
-  /// The same text in black and, above it, in white.
+  /// An invisible clip over the filled part.
+  Ref<NativeSprite> _filledPart;
+  /// The same text in black and, above it inside the filled part, in white.
   std::vector<Ref<Text>> _layers;
   int _min = 0;
   int _max = 100;

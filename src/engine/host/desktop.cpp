@@ -15,6 +15,7 @@
 #include "engine/host/sdl_host.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
+#include "engine/system/crash_reports.h"
 
 namespace Engine {
 namespace {
@@ -45,6 +46,7 @@ void Run(const std::string& title, const std::function<void(Scene&)>& populate) 
     throw std::runtime_error("The content folder is missing: " + Paths::Content().string());
   }
   const DataFolderLock lock(Paths::Data());
+  CrashReports::Install();
   SdlHost host(title);
   const std::shared_ptr<AudioOutput> soundCard = AudioOutput::Open();
   Scene scene;
