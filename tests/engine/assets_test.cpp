@@ -107,6 +107,14 @@ TEST_F(AssetsTest, DownloadReportsProgressOverTheKeysGroup) {
   EXPECT_THAT(progressOf("Assets/cat.png"), testing::ElementsAre(0.5, 1));
   EXPECT_THAT(progressOf("cat"), testing::ElementsAre(0.5, 1));
   EXPECT_THAT(progressOf("unknown.png"), testing::ElementsAre(1));
+
+  const auto succeeds = [](const char* key) {
+    return Testing::ResultOf(Bundles::Download(key, [](double) {}));
+  };
+  Write("bundles/dog.png", Png(1));
+  EXPECT_TRUE(succeeds("dog"));
+  EXPECT_FALSE(succeeds("cat"));
+  EXPECT_FALSE(succeeds("unknown.png"));
 }
 
 }  // namespace

@@ -65,12 +65,14 @@ std::vector<std::string> GroupFilesOf(const std::string& key) {
 }
 
 /// Has the system fetch the file from disk in the background, so that loading it will not wait.
-void ReadAhead(std::string_view path) {
+/// False when it cannot be opened.
+bool ReadAhead(std::string_view path) {
   const std::optional<fs::path> file = AssetFiles::FindExact(Folder(), path);
   const int descriptor = file ? open(file->c_str(), O_RDONLY | O_CLOEXEC) : -1;
-  if (descriptor < 0) return;
+  if (descriptor < 0) return false;
   posix_fadvise(descriptor, 0, 0, POSIX_FADV_WILLNEED);
   close(descriptor);
+  return true;
 }
 
 }  // namespace
@@ -96,15 +98,17 @@ Routine Locate(std::string key, AssetKind kind, std::function<void(std::optional
   done(Find(key, kind));
 }
 
-Routine Download(std::string key, std::function<void(double)> progress) {
+RoutineOf<bool> Download(std::string key, std::function<void(double)> progress) {
   const std::vector<std::string> files = GroupFilesOf(key);
+  bool complete = !files.empty() || Contains(key);
   size_t done = 0;
   do {
     co_await NextFrame();
     const size_t end = std::min(files.size(), done + FilesPerFrame);
-    for (; done < end; ++done) ReadAhead(files[done]);
+    for (; done < end; ++done) complete = ReadAhead(files[done]) && complete;
     progress(files.empty() ? 1 : static_cast<double>(done) / static_cast<double>(files.size()));
   } while (done < files.size());
+  co_return complete;
 }
 
 }  // namespace Engine::Bundles

@@ -30,7 +30,8 @@ Routine Locate(std::string key, AssetKind kind,
                std::function<void(std::optional<std::filesystem::path>)> done);
 
 /// Readies every group that is named `key` or holds it, a few files a frame. After each step
-/// `progress` is told the fraction done; the last call gives 1, also for an unknown key.
-Routine Download(std::string key, std::function<void(double)> progress);
+/// `progress` is told the fraction done; the last call gives 1, also for an unknown key. Gives
+/// false when the key is unknown or a file of its groups is missing.
+RoutineOf<bool> Download(std::string key, std::function<void(double)> progress);
 
 }  // namespace Engine::Bundles
