@@ -1,0 +1,23 @@
+#include "controls/fill_image.h"
+
+#include "engine/graphics/image_graphic.h"
+#include "engine/scene/node.h"
+#include "resources/sprite_resource.h"
+#include "ui/engine_values.h"
+
+namespace Quendry {
+
+Ref<Engine::ImageGraphic> AddFillImage(NativeElement& element, std::string name,
+                                       const SpriteResource& picture, Color tint,
+                                       const Padding& margin) {
+  const auto node = Make<Engine::Node>(std::move(name), element.SceneObject());
+  node->SetSiblingIndex(0);
+  node->SetAnchors(Engine::Anchors{.margin = ToNative(margin)});
+
+  const std::vector<TexturePtr> textures = picture.SpritesSource();
+  auto image = node->Add<Engine::ImageGraphic>(textures.empty() ? nullptr : textures.front());
+  image->SetColor(ToNative(tint));
+  return image;
+}
+
+}  // namespace Quendry
