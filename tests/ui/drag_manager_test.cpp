@@ -46,6 +46,7 @@ class DragManagerTest : public ViewFixture {
 TEST_F(DragManagerTest, ACardGoesHomeUnlessATargetTakesIt) {
   DragTo(300);
   EXPECT_EQ(card->Location(), Home);
+  EXPECT_EQ(app.Dispatched(manager->CommandReturn()).size(), 1u);
 
   basket->open = false;
   DragTo(550);

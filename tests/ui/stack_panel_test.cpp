@@ -1,13 +1,8 @@
 #include "ui/stack_panel.h"
 
-#include "base/files.h"
-#include "base/paths.h"
-#include "base/scope_exit.h"
-#include "engine/image/image_codec.h"
-#include "engine/image/texture.h"
 #include "resources/addressable_resource_file.h"
 #include "resources/embedded.h"
-#include "support/temp_folder.h"
+#include "support/test_content.h"
 #include "ui/icon_cell.h"
 #include "ui/view_fixture.h"
 
@@ -90,11 +85,8 @@ TEST_F(IconCellTest, KeepsItsIconFittedAsTheParentAndTheSettingsChange) {
 }
 
 TEST_F(IconCellTest, PlacesALoadingPictureInTheBoundsOfItsArrival) {
-  const Testing::TempFolder content;
-  Files::CreateFolders(content / "bundles/Stories");
-  Files::Write(content / "bundles/Stories/cat.png", EncodePng(Engine::Texture(200, 100)));
-  Paths::SetContent(content.Path());
-  const ScopeExit restore([] { Paths::SetContent({}); });
+  Testing::TestContent content;
+  content.AddPicture("bundles/Stories/cat.png", 200, 100);
 
   const Ref<IconCell> cell = Box({100, 100})->GetIconCell();
   cell->SetIcon(Make<SpriteResource>(Make<AddressableResourceFile>("Stories"), "", "cat.png"),
