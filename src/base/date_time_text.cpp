@@ -58,8 +58,10 @@ class Scanner {
 
   bool AtEnd() const { return _rest.empty(); }
 
+  /// Passes `word`, which is written in capitals, in any case.
   bool Skip(std::string_view word) {
-    if (!StartsWithIgnoreCase(_rest.substr(0, word.size()), word)) return false;
+    const auto capital = [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+    if (!std::ranges::equal(_rest.substr(0, word.size()), word, {}, capital)) return false;
     _rest.remove_prefix(word.size());
     return true;
   }
