@@ -14,6 +14,7 @@
 #include "content/art/word_lists.h"
 #include "content/compiler.h"
 #include "content/core/files.h"
+#include "content/stories/shelf.h"
 
 namespace Content {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void AddAllJobs(Compiler& compiler) {
+  AddStoriesAndNarrators(compiler);
   AddScores(compiler);
   AddWordLists(compiler);
   AddFonts(compiler);

@@ -30,6 +30,14 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1);
 }
 
+std::string ToLower(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower) {
+    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+  }
+  return lower;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   while (true) {

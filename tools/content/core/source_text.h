@@ -21,6 +21,9 @@ std::vector<SourceLine> ReadTable(const std::filesystem::path& path);
 /// `text` without the white space around it.
 std::string_view Trim(std::string_view text);
 
+/// `text` with its ASCII letters in lower case.
+std::string ToLower(std::string_view text);
+
 /// The trimmed pieces of `text` between `separator`s, empty ones included.
 std::vector<std::string> Split(std::string_view text, char separator);
 

@@ -1,5 +1,7 @@
 #include "content/media/pictures.h"
 
+#include "content/core/files.h"
+
 namespace Content {
 namespace {
 
@@ -19,6 +21,16 @@ void WriteSvgPicture(Compiler& compiler, const Asset& asset, std::string svg,
                      const SourceLocation& where) {
   const XmlSource source(std::move(svg), where);
   WritePicture(compiler, asset, ComposeDrawing(source, source.Root(), compiler.library));
+}
+
+void WriteScene(Compiler& compiler, const Asset& asset, const std::filesystem::path& file,
+                int width, int height) {
+  const XmlSource source(ReadFile(file), {file, 1});
+  pugi::xml_node scene = source.Root();
+  scene.append_attribute("width") = width;
+  scene.append_attribute("height") = height;
+  scene.append_attribute("preserveAspectRatio") = "xMidYMid slice";
+  WritePicture(compiler, asset, ComposeDrawing(source, scene, compiler.library));
 }
 
 void WriteLibraryPicture(Compiler& compiler, const Asset& asset, std::string_view name, int width,

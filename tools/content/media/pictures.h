@@ -16,6 +16,11 @@ void WritePicture(Compiler& compiler, const Asset& asset, const Drawing& drawing
 void WriteSvgPicture(Compiler& compiler, const Asset& asset, std::string svg,
                      const SourceLocation& where);
 
+/// Writes an SVG file that has only a `viewBox` so that it fills the given size, cutting off what
+/// sticks out.
+void WriteScene(Compiler& compiler, const Asset& asset, const std::filesystem::path& file,
+                int width, int height);
+
 /// Writes one picture of the library ("openmoji:red-apple"), fitted to the given size.
 void WriteLibraryPicture(Compiler& compiler, const Asset& asset, std::string_view name, int width,
                          int height, const SourceLocation& where);
