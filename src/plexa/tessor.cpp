@@ -7,6 +7,7 @@ struct Launch {
   Ref<RoutineScheduler> Runner;
   Ref<Auth> Session;
   std::optional<PlexaActiveUsers> ActiveUser;
+  Ref<BasePreferences> Preferences;
 };
 
 Launch& TheLaunch() {
@@ -38,6 +39,14 @@ const std::optional<PlexaActiveUsers>& Tessor::PlexaActiveUser() {
 
 void Tessor::SetPlexaActiveUser(std::optional<PlexaActiveUsers> launch) {
   TheLaunch().ActiveUser = std::move(launch);
+}
+
+const Ref<BasePreferences>& Tessor::GetBasePreferences() {
+  return TheLaunch().Preferences;
+}
+
+void Tessor::SetBasePreferences(Ref<BasePreferences> preferences) {
+  TheLaunch().Preferences = std::move(preferences);
 }
 
 }  // namespace Quendry
