@@ -110,6 +110,7 @@ TEST_F(StorageTest, EveryKindOfFailureIsAnErrorWithoutDataOrEndMark) {
     EXPECT_EQ(received, "");
     EXPECT_THAT(percentages, ElementsAre(S3::Failed));
     EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(cloud.Requests().size(), 5u);
   }
 }
 

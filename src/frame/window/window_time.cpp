@@ -90,11 +90,6 @@ void Window::State::ReleaseSleepHoldWhenDue() {
   Engine::Host::Current().SetKeepScreenAwake(false);
 }
 
-RoutineHandle Window::RunCoroutine(Routine routine) {
-  if (!Engine::Scene::Exists()) return {};
-  return Engine::Scene::Current().Routines().Start(std::move(routine));
-}
-
 void Window::EnqueueOnMainThread(std::function<void()> action) {
   if (action) MainThreadQueue().Push(std::move(action));
 }

@@ -32,11 +32,6 @@ void WindowStartup::CreateUserServices(Window& window) {
   window._programPreferences->Save(true);
 }
 
-Ref<Auth> Window::PlexaAuth() {
-  const Ref<Window> window = MainWindow();
-  return window && window->_systemPreferences ? window->_systemPreferences->GetAuth() : nullptr;
-}
-
 void Window::SetUser(const Ref<UserIcon>& user) {
   if (!IsSameUser(_user, user)) {
     _user = user;
