@@ -5,7 +5,6 @@
 #include "base/clock.h"
 #include "engine/assets/assets.h"
 #include "engine/host/host.h"
-#include "engine/scene/scene.h"
 #include "frame/window/window_state.h"
 
 namespace Quendry {

@@ -1,10 +1,9 @@
-// What the window provides, and the web-launch bridge provides in its place when there is none.
-
-#include "base/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "frame/window/window.h"
 #include "plexa/tessor.h"
 #include "users/preferences/system_preferences.h"
+
+// The services that a launch from a web page provides where there is no window.
 
 namespace Quendry {
 
@@ -17,8 +16,8 @@ RoutineHandle Window::RunCoroutine(Routine routine) {
 
 Ref<Auth> Window::PlexaAuth() {
   const Ref<Window> window = MainWindow();
-  if (!window) return Tessor::PlexaAuth();
-  return window->_systemPreferences ? window->_systemPreferences->GetAuth() : nullptr;
+  const Ref<SystemPreferences> system = window ? window->GetSystemPreferences() : nullptr;
+  return system && system->GetAuth() ? system->GetAuth() : Tessor::PlexaAuth();
 }
 
 }  // namespace Quendry
