@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "controls/native_control.h"
+#include "engine/graphics/image_graphic.h"
 #include "frame/events/event_manager.h"
 #include "support/test_app.h"
 
@@ -154,6 +156,25 @@ TEST_F(Events, KeysPassOverAViewThatIgnoresTheMouse) {
   app.PressKey(KeyInfo::X);
   EXPECT_THAT(nested->heard, IsEmpty());
   EXPECT_THAT(second->heard, ElementsAre("down X", "up X"));
+}
+
+TEST_F(Events, TheFocusedControlIsAskedFirstAndOnlyOnce) {
+  struct Field : NativeControl {
+    bool OnFocusedKeyDown(const KeyDownEvent& event) override {
+      typed += event.Key.Ascii();
+      return event.Key.IsLetter();
+    }
+    std::string typed;
+  };
+  const auto field = Make<Field>(*second, NativeElement::CreateImage());
+  events.RemoveLink(second);
+  events.AddLink(first);
+  field->Focus();
+  app.Type("1");
+  events.AddLink(field);
+  app.Type("a");
+  EXPECT_EQ(field->typed, "1a");
+  EXPECT_THAT(first->heard, ElementsAre("down 1", "up 1", "up A"));
 }
 
 TEST_F(Events, AReleaseMissedWhileKeysWereOffDoesNotMakeTheNextPressARepeat) {

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "base/log.h"
+#include "controls/button.h"
 #include "frame/logs/error.h"
+#include "resources/languages/system_language.h"
 #include "frame/views/achievement_notice.h"
 #include "support/test_app.h"
 #include "users/preferences/achievement.h"
@@ -167,8 +169,39 @@ TEST(Window, WritesTheEnginesTroublesToTheErrorLog) {
   LogError("disk broke");
   EXPECT_THAT(Error::EmailText(), testing::EndsWith("\nwarning: disk rattles\nerror: disk broke\n"));
   EXPECT_THAT(Error::EmailText(), testing::Not(HasSubstr("spins")));
-  app.Send(Window::Command::ErrorLogDelete());
+}
+
+TEST(Window, DecliningToSendTheErrorLogDeletesItAndItsButton) {
+  TestApp app;
+  app.AllowLog("broke");
+  Error::WriteLine("broke");
+  const Ref<View> screen = app.Show();
+  const auto button = Make<Button>(*screen, Size(60, 60));
+  button->SetCommand(Window::Command::ErrorLog());
+  app.Click(button);
+  app.SaveScreenshot("error-log-question");
+  app.Click("No");
   EXPECT_FALSE(Error::HasLog());
+  EXPECT_FALSE(button->Visible());
+}
+
+TEST(Window, LogsOutOnlyWithTheConsentThatIsAskedFor) {
+  TestApp app(notStarted);
+  NotingWindow& window = app.Start<NotingWindow>();
+  window.calls.clear();
+  app.Send(Window::Command::LogoutRequest().SubCommand(true));
+  app.Click("Cancel");
+  EXPECT_TRUE(window.calls.empty());
+
+  app.UseSwitches(ScanType::DoubleSwitch);
+  app.Send(Window::Command::LogoutRequest().SubCommand(true));
+  app.SelectWithSwitches(SystemLanguage::Teacher::Ok()->Text());
+  EXPECT_THAT(window.calls, ElementsAre("log off"));
+
+  window.GetSystemPreferences()->SetTeacherPassword("secret");
+  app.Send(Window::Command::LogoutRequest());
+  app.Settle();
+  EXPECT_EQ(window.calls.size(), 1u);
 }
 
 TEST(Window, AnAchievementFloatsAwayAndLeavesTheScreenOnTop) {

@@ -8,6 +8,7 @@ namespace Testing {
 /// guest in by itself while there are no users. Derive from it to try out a hook.
 class TestWindow : public Quendry::Window {
  public:
+  std::string PlexaId() const override { return "TEST-W"; }
   Base::Ref<Quendry::TextResource> ProgramTitle() const override;
   Base::Ref<Quendry::PdfResource> UsersGuide() const override { return nullptr; }
   bool UsesSoundInput() const override { return false; }

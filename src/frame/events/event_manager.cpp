@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/log.h"
+#include "frame/events/key_focus.h"
 #include "frame/scanning/scan_manager.h"
 #include "frame/scanning/scan_settings.h"
 #include "frame/window/window.h"
@@ -138,7 +139,11 @@ void EventManager::ProcessKeyDownEvent(const KeyDownEvent& event) {
   const auto offer = [&](IKeyDownHandler& handler, Object& object) {
     return AreKeystrokesAllowed(object) && handler.HandleKeyDown(event);
   };
-  OfferTo<IKeyDownHandler>(offer);
+  const Ref<Object> focused = KeyFocusHolder();
+  if (focused && offer(*focused.As<IKeyDownHandler>(), *focused)) return;
+  OfferTo<IKeyDownHandler>([&](IKeyDownHandler& handler, Object& object) {
+    return focused != &object && offer(handler, object);
+  });
 }
 
 bool EventManager::OfferToScanning(const KeyDownEvent& event) {

@@ -1,4 +1,6 @@
+#include "controls/dialogs/message_box.h"
 #include "frame/logs/error.h"
+#include "resources/languages/system_language.h"
 #include "frame/views/achievement_notice.h"
 #include "frame/window/window_state.h"
 #include "users/preferences/achievement.h"
@@ -10,6 +12,25 @@ namespace {
 constexpr TimeSpan UpdateCheckInterval = TimeSpan::FromDays(7);
 constexpr TimeSpan UpdateCheckDelay = TimeSpan::FromSeconds(1);
 
+void OfferToSendErrorLog(Window& window) {
+  const auto prompt = Make<TextResource>(
+      "An error log has been found.  Would you like to \nsend this to the publisher?");
+  Make<MessageBox>(window, Make<TextResource>("Error Log"), prompt,
+                   Window::Command::ErrorLogConfirm(), Window::Command::ErrorLogDelete(),
+                   MessageBox::Wording::YesNo);
+}
+
+void WithdrawErrorLogButtons(const Window& window) {
+  const Ref<View> top = window.TopView();
+  if (!top) return;
+  for (const Ref<NativeSprite>& sprite : top->GetSprites()) {
+    const Ref<Button> button = sprite.As<Button>();
+    if (!button || !button->Command().IsSame(Window::Command::ErrorLog())) continue;
+    button->SetActive(false);
+    button->SetVisible(false);
+  }
+}
+
 }  // namespace
 
 void WindowStartup::QueueUpdateCheckWhenDue(Window& window) {
@@ -19,8 +40,15 @@ void WindowStartup::QueueUpdateCheckWhenDue(Window& window) {
 }
 
 bool WindowCommands::HandleServiceCommand(Window& window, const CommandInfo& command) {
-  if (command == Window::Command::ErrorLogDelete()) {
+  if (command == Window::Command::ErrorLog()) {
+    OfferToSendErrorLog(window);
+  } else if (command == Window::Command::ErrorLogDelete()) {
     Error::DeleteLog();
+    WithdrawErrorLogButtons(window);
+  } else if (command == Window::Command::NoUpdateAvailableS3()) {
+    Make<MessageBox>(window, SystemLanguage::Teacher::NoUpdateTitle(),
+                     SystemLanguage::Teacher::NoUpdatePrompt(), CommandInfo::New(), nullptr,
+                     MessageBox::Wording::Ok);
   } else if (command == Achievement::Command()) {
     const Ref<Achievement> achievement = command.Info().AsObject<Achievement>();
     if (!achievement) return false;

@@ -1,4 +1,6 @@
+#include "controls/dialogs/message_box.h"
 #include "frame/logs/usage.h"
+#include "resources/languages/system_language.h"
 #include "frame/window/window_state.h"
 #include "users/preferences/system_preferences.h"
 #include "users/user_manager.h"
@@ -29,7 +31,12 @@ void SignIn(Window& window, const Payload& who) {
 }
 
 void RequestLogout(Window& window, bool askFirst, const CommandInfo& confirmed) {
-  if (!window.GetSystemPreferences()->SecureLogoutRequired() && !askFirst) {
+  if (window.GetSystemPreferences()->SecureLogoutRequired()) return;
+  if (askFirst) {
+    Make<MessageBox>(window, SystemLanguage::Teacher::Warning(),
+                     SystemLanguage::Teacher::AreYouSureYouWantToLogout(), confirmed,
+                     CommandInfo::New(), MessageBox::Wording::OkCancel);
+  } else {
     window.QueueCommand(confirmed);
   }
 }
