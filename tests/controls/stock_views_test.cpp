@@ -81,14 +81,14 @@ TEST(ArcadeView, KeysAndTapsPressOnlyTheButtonsThatAreShown) {
   TestApp app;
   const auto game = app.Show<Game>();
   app.SaveScreenshot("arcade");
-  for (const auto& button : game->Scanning()->List()) app.Click(button.As<Button>());
+  for (const auto& button : app.FindAll<Button>()) app.Click(button);
   EXPECT_EQ(std::exchange(game->moves, ""), "!UDLR");
 
   game->SetWantsLeft(false);
   for (const KeyInfo key : {KeyInfo::Up, KeyInfo::Left, KeyInfo::Right, KeyInfo::Down}) {
     app.PressKey(key);
   }
-  const auto select = game->Scanning()->List().front().As<Button>();
+  const auto select = app.FindAll<Button>().front();
   app.KeyDown(KeyCode::Return, {.shift = true});
   EXPECT_EQ(select->State(), PushState::Down);
   app.KeyUp(KeyCode::Return);

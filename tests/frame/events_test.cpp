@@ -13,10 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A view that notes what it hears, and accepts commands as its `react` says.
-class Listener : public View,
-                 public ICommandHandler,
-                 public IKeyDownHandler,
-                 public IKeyUpHandler {
+class Listener : public View, public ICommandHandler, public IKeyDownHandler, public IKeyUpHandler {
  public:
   bool HandleCommand(const CommandInfo& command) override {
     const std::optional<std::string> text = command.Info().As<std::string>();

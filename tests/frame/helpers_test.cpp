@@ -16,9 +16,9 @@ using testing::ElementsAre;
 
 TEST(XmlUtils, ReadsNumbersInThePermissiveStyle) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {" 7 ", 7},    {"1,500", 1500}, {"(3)", -3},  {"3-", -3},         {"2e3", 2000},
-      {"12.0", 12},  {"¤5", 5},       {"12.5", {}}, {"abc", {}},        {"", {}},
-      {"(-3)", {}},  {",5", {}},      {"1.0,0", {}}, {"2147483648", {}}, {"1e400", {}},
+      {" 7 ", 7},   {"1,500", 1500}, {"(3)", -3},   {"3-", -3},         {"2e3", 2000},
+      {"12.0", 12}, {"¤5", 5},       {"12.5", {}},  {"abc", {}},        {"", {}},
+      {"(-3)", {}}, {",5", {}},      {"1.0,0", {}}, {"2147483648", {}}, {"1e400", {}},
   };
   pugi::xml_document document;
   const pugi::xml_node element = document.append_child("e");
@@ -33,7 +33,8 @@ TEST(XmlUtils, ReadsNumbersInThePermissiveStyle) {
 }
 
 TEST(XmlUtils, TellsAbsentFromEmptyAndMalformed) {
-  const XmlDocument document = Xml::Parse(R"(<r><a id="" on=" TRUE "/><b on="1">x<i>y</i></b></r>)");
+  const XmlDocument document =
+      Xml::Parse(R"(<r><a id="" on=" TRUE "/><b on="1">x<i>y</i></b></r>)");
   const pugi::xml_node a = document->child("r").child("a");
   const pugi::xml_node b = a.next_sibling();
   EXPECT_EQ(XmlUtils::GetAttribute(a, "id", "default"), "");

@@ -138,8 +138,8 @@ TEST_F(Scanning, AGroupHoldsEachLiveMemberOnce) {
 
 TEST_F(Scanning, TwoSwitchesGoRoundWithNoGapAndNoControlLost) {
   const std::pair<const char*, std::string> cases[] = {
-      {"1(23)", "123"},  {"(1)((23))()4", "1234"}, {"(12)3", "123"}, {"[12]", "12"},
-      {"1[2]3", "123"},  {"1[23]4", "1G4"},        {"1", "1"},       {"()(())", "-"},
+      {"1(23)", "123"}, {"(1)((23))()4", "1234"}, {"(12)3", "123"}, {"[12]", "12"},
+      {"1[2]3", "123"}, {"1[23]4", "1G4"},        {"1", "1"},       {"()(())", "-"},
   };
   for (const auto& [layout, round] : cases) {
     Build(layout);

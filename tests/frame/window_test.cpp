@@ -6,8 +6,8 @@
 #include "base/log.h"
 #include "controls/button.h"
 #include "frame/logs/error.h"
-#include "resources/languages/system_language.h"
 #include "frame/views/achievement_notice.h"
+#include "resources/languages/system_language.h"
 #include "support/test_app.h"
 #include "users/preferences/achievement.h"
 #include "users/preferences/preferences.h"
@@ -167,7 +167,8 @@ TEST(Window, WritesTheEnginesTroublesToTheErrorLog) {
   LogInfo("disk spins");
   LogWarning("disk rattles");
   LogError("disk broke");
-  EXPECT_THAT(Error::EmailText(), testing::EndsWith("\nwarning: disk rattles\nerror: disk broke\n"));
+  EXPECT_THAT(Error::EmailText(),
+              testing::EndsWith("\nwarning: disk rattles\nerror: disk broke\n"));
   EXPECT_THAT(Error::EmailText(), testing::Not(HasSubstr("spins")));
 }
 

@@ -1,6 +1,7 @@
 #include "support/test_app.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -59,6 +60,11 @@ std::string Describe(const Target& target) {
   if (const auto* point = std::get_if<Point>(&target.what)) return point->ToString();
   const auto& element = std::get<Ref<NativeElement>>(target.what);
   return element ? "the " + element->Name() : "an empty handle";
+}
+
+std::string StuckPictureName() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  return "stuck-" + Replace(test ? test->name() : "app", "/", "-");
 }
 
 Routine CatchFailure(Routine routine, std::exception_ptr* failure) {
@@ -134,7 +140,8 @@ void TestApp::Await(const std::function<bool()>& condition, double limitSeconds,
                     const std::string& what) {
   if (RunUntil(condition, limitSeconds)) return;
   throw TestStuck(fmt::format("Waited {} s in vain for {}.\nOn screen: {}\nSee {}", limitSeconds,
-                              what, Join(VisibleTexts(), " | "), SaveScreenshot("stuck").string()));
+                              what, Join(VisibleTexts(), " | "),
+                              SaveScreenshot(StuckPictureName()).string()));
 }
 
 void TestApp::WaitFor(const std::function<bool()>& condition, double limitSeconds) {

@@ -33,7 +33,8 @@ void ScanTest::AddRow(ScanGroup& group, GelColor color, int buttons) {
   for (int column = 0; column < buttons; ++column) {
     const auto caption = Make<TextResource>(std::to_string(++_buttons));
     const auto button = Make<GelButton>(*this, color, ButtonStyle::PillMini, caption);
-    button->SetLocation(FirstButton + Point(column * ButtonPitch.Width, _rows * ButtonPitch.Height));
+    button->SetLocation(FirstButton +
+                        Point(column * ButtonPitch.Width, _rows * ButtonPitch.Height));
     group.Add(button);
   }
   ++_rows;

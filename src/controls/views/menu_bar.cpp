@@ -62,8 +62,9 @@ void MenuBar::Init(View& view, const Ref<FontDef>& font, bool about, bool askToL
 void MenuBar::CreateUserLabel(const Ref<FontDef>& font) {
   Ref<IFontResource> face = FontResource::LucidaSans();
   if (font && font->Font()) face = font->Font();
-  const auto labelFont = Make<FontDef>(face, Window::IsPhone() ? PhoneLabelSize : LabelSize,
-                                       FontDefStyles::Regular, LookAndFeel::Colors::IosMenuShadow());
+  const auto labelFont =
+      Make<FontDef>(face, Window::IsPhone() ? PhoneLabelSize : LabelSize, FontDefStyles::Regular,
+                    LookAndFeel::Colors::IosMenuShadow());
   _userLabel = Make<Text>(*Owner(), LabelFor(GetWindow()->User()), labelFont,
                           LookAndFeel::Colors::IosMenuColor());
   _userLabel->SetParent(_logout);

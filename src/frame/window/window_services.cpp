@@ -1,8 +1,8 @@
 #include "controls/dialogs/message_box.h"
 #include "frame/logs/error.h"
-#include "resources/languages/system_language.h"
 #include "frame/views/achievement_notice.h"
 #include "frame/window/window_state.h"
+#include "resources/languages/system_language.h"
 #include "users/preferences/achievement.h"
 #include "users/preferences/system_preferences.h"
 

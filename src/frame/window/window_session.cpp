@@ -1,7 +1,7 @@
 #include "controls/dialogs/message_box.h"
 #include "frame/logs/usage.h"
-#include "resources/languages/system_language.h"
 #include "frame/window/window_state.h"
+#include "resources/languages/system_language.h"
 #include "users/preferences/system_preferences.h"
 #include "users/user_manager.h"
 
