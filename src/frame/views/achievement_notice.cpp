@@ -25,7 +25,7 @@ void AchievementtNotice::Init(Window& window, const Ref<TextResource>& achieveme
 
   _label = Make<Text>(*this, achievementLabel, Width(), TextJustify::Center, font, Colors::White);
   _label->SetBackColor(Colors::Black);
-  _label->SetHeight(Height());
+  _label->SetPadding(Padding(0, (Height() - _label->Height()) / 2));
   _label->Place(0, 0, LabelZ);
 
   Place((window.Width() - Width()) / 2, window.Height() / 2, NoticeZ);
