@@ -10,9 +10,13 @@
 #include "frame/logs/error.h"
 #include "frame/utils/file_path.h"
 #include "frame/window/window.h"
+#include "plexa/auth.h"
+#include "plexa/records/plexa_result_student.h"
+#include "plexa/tessor.h"
 #include "resources/languages/system_language.h"
 #include "resources/sprite_resource.h"
 #include "users/preferences/preferences.h"
+#include "users/preferences/system_preferences.h"
 
 namespace Quendry {
 namespace {
@@ -115,6 +119,25 @@ void UserManager::AddLink(const Ref<UserIcon>& userIcon) {
 
 void UserManager::RemoveLink(const std::string& user) {
   _userIcons.erase(ToLower(user));
+}
+
+Ref<Auth> UserManager::Session() const {
+  return _window.Expired() ? Tessor::PlexaAuth() : _window->GetSystemPreferences()->GetAuth();
+}
+
+Routine UserManager::AddUser(std::string user) {
+  CheckedName(user);
+  std::string studentId;
+  if (const Ref<Auth> auth = Session()) {
+    const QueryParameters student = {user, auth->user_id};
+    const auto takeId = [&studentId](const OptionalText& row, const OptionalText&) {
+      const auto record = row ? Auth::DeserializeObject<PlexaResultStudent>(*row) : nullptr;
+      if (record) studentId = record->student_id;
+    };
+    co_await auth->QueryTeacherIfNotExist({"GetStudentByUsername", "ss", student},
+                                          {"InsertStudent", "ss", student}, takeId);
+  }
+  AddUser(user, studentId);
 }
 
 Ref<UserIcon> UserManager::AddUser(const std::string& user, std::string studentId) {

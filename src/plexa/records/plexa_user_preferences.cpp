@@ -9,15 +9,28 @@ RoutineOf<FetchedRows<PlexaUserPreferences>> Fetch(const Ref<Auth>& session,
                                          {"FindUserPreference", "s", {studentId}});
 }
 
-ServerCall InsertDefaults(const std::string& studentId, bool boy) {
-  const char* gender = boy ? "boy" : "girl";
-  return {"InsertUserPreference",
-          "ssssisissiiiisss",
-          {studentId, /*password*/ "", gender, /*scan_type*/ "Disabled", /*auto_scan_delay*/ 1,
-           /*auditory_cue*/ "Speech", /*auditory_rollover*/ 0, /*highlight_color*/ "Yellow",
-           /*highlight_size*/ "Normal", /*debounce*/ 0, /*onscreen_keyboard*/ 0,
-           /*music_volume*/ 100, /*sound_effects_volume*/ 100, /*avatar_voice*/ gender,
-           /*scan_next*/ "Right Arrow", /*scan_select*/ "Enter Key"}};
+Ref<PlexaUserPreferences> DefaultsFor(const std::string& studentId, bool boy) {
+  auto row = Make<PlexaUserPreferences>();
+  row->student_id = studentId;
+  row->gender = row->avatar_voice = boy ? "boy" : "girl";
+  row->scan_type = "Disabled";
+  row->auto_scan_delay = 1;
+  row->auditory_cue = "Speech";
+  row->highlight_color = "Yellow";
+  row->highlight_size = "Normal";
+  row->music_volume = row->sound_effects_volume = 100;
+  row->scan_next = "Right Arrow";
+  row->scan_select = "Enter Key";
+  return row;
+}
+
+/// The settings, in the order in which both the insert and the update take them.
+QueryParameters ValuesOf(const PlexaUserPreferences& row) {
+  return {row.password,          row.gender,         row.scan_type,
+          row.auto_scan_delay,   row.auditory_cue,   row.auditory_rollover,
+          row.highlight_color,   row.highlight_size, row.debounce,
+          row.onscreen_keyboard, row.music_volume,   row.sound_effects_volume,
+          row.avatar_voice,      row.scan_next,      row.scan_select};
 }
 
 }  // namespace
@@ -34,8 +47,7 @@ QueryRoutine PlexaUserPreferences::FindOrInsert(Ref<Auth> session, std::string s
   auto found = co_await Fetch(session, studentId);
   if (found.Succeeded() && found.Rows.empty()) {
     OptionalText insertError;
-    co_await RunQuery(session->Student(studentId), InsertDefaults(studentId, boy),
-                      KeepingError(insertError));
+    co_await DefaultsFor(studentId, boy)->Insert(session, KeepingError(insertError));
     found = co_await Fetch(session, studentId);
     if (found.Rows.empty() && insertError) found.Failure = insertError;
   }
@@ -43,13 +55,18 @@ QueryRoutine PlexaUserPreferences::FindOrInsert(Ref<Auth> session, std::string s
   co_return found.Succeeded();
 }
 
+QueryRoutine PlexaUserPreferences::Insert(Ref<Auth> session, Auth::QueryResult result) {
+  QueryParameters values = ValuesOf(*this);
+  values.emplace(values.begin(), student_id);
+  co_return co_await session->QueryStudent(student_id, "InsertUserPreference", "ssssisissiiiisss",
+                                           values, result);
+}
+
 QueryRoutine PlexaUserPreferences::Update(Ref<Auth> session, Auth::QueryResult result) {
-  co_return co_await session->QueryStudent(
-      student_id, "UpdateUserPreference", "sssisissiiiissss",
-      {password, gender, scan_type, auto_scan_delay, auditory_cue, auditory_rollover,
-       highlight_color, highlight_size, debounce, onscreen_keyboard, music_volume,
-       sound_effects_volume, avatar_voice, scan_next, scan_select, student_id},
-      result);
+  QueryParameters values = ValuesOf(*this);
+  values.emplace_back(student_id);
+  co_return co_await session->QueryStudent(student_id, "UpdateUserPreference", "sssisissiiiissss",
+                                           values, result);
 }
 
 void PlexaUserPreferences::Read(PlexaRow& row) {

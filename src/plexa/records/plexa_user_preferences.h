@@ -16,6 +16,7 @@ class PlexaUserPreferences : public Object {
   static QueryRoutine FindOrInsert(Ref<Auth> session, std::string studentId, FindDelegate result,
                                    bool boy);
 
+  QueryRoutine Insert(Ref<Auth> session, Auth::QueryResult result);
   QueryRoutine Update(Ref<Auth> session, Auth::QueryResult result);
 
   void Read(PlexaRow& row);

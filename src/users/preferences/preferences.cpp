@@ -203,6 +203,7 @@ void Preferences::Save(bool handleException) {
   _softwareStamp->SetDate(now);
   _userStamp->SetDate(now);
   SaveWithoutStamp(handleException);
+  PushIfSynchronised();
 }
 
 }  // namespace Quendry

@@ -12,6 +12,7 @@
 namespace Quendry {
 
 class Auth;
+class PlexaUserPreferences;
 
 enum class AvatarVoice { Boy, Girl, NotDetermined };
 enum class HighlightColorType { Yellow, Green, Red, Black };
@@ -121,6 +122,17 @@ class Preferences : public BasePreferences {
   RoutineOf<bool> UpdateToPlexa(Ref<Auth> auth);
 
  private:
+  /// What travels to Plexa, as it was at one moment. The current user can change during any wait.
+  struct Snapshot;
+
+  Snapshot TakeSnapshot() const;
+  void UpdateIfStillCurrent(Snapshot& snapshot) const;
+  RoutineOf<bool> SynchroniseUserRecord(Ref<Auth> auth, Snapshot local);
+  RoutineOf<bool> SynchroniseProductRecord(Ref<Auth> auth, Snapshot local);
+  void TakeUserRecord(const PlexaUserPreferences& record);
+  bool TakeProductRecord(const std::string& json, DateTime date);
+  void PushIfSynchronised();
+
   Ref<StringPreference> _studentId;
   Ref<StringPreference> _scanType;
   Ref<LongPreference> _autoScanDelay;

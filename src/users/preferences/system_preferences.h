@@ -12,6 +12,8 @@ namespace Quendry {
 
 class Auth;
 class UserIcon;
+struct PlexaSystemPreferences;
+struct ServerCall;
 
 /// The settings of the device rather than of a user, and the device's Plexa session.
 class SystemPreferences : public BasePreferences {
@@ -102,6 +104,10 @@ class SystemPreferences : public BasePreferences {
   RoutineOf<bool> UpdateToPlexa();
 
  private:
+  /// The call that inserts the device record, or else updates it.
+  ServerCall StoreCall(const Auth& auth, bool insert) const;
+  void TakeDeviceRecord(const PlexaSystemPreferences& record);
+
   Ref<StringPreference> _plexaUsername;
   Ref<EncryptedPreference> _plexaPassword;
   Ref<EncryptedPreference> _plexaId;

@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "base/paths.h"
+#include "data/custom/result_graph.h"
+#include "data/custom/result_table.h"
+#include "data/queries/query_result.h"
+#include "data/sample_run.h"
+#include "data/store/xml_data_repository.h"
+#include "data/tree/result_sound.h"
+#include "support/file_faults.h"
+#include "support/run_tool.h"
+#include "support/test_app.h"
+
+namespace Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+class ResultsStoreTest : public ::testing::Test {
+ protected:
+  Ref<Results> SaveRun(const std::string& activity, const std::vector<bool>& answers = {true}) {
+    app.AdvanceSeconds(2);
+    const Ref<Results> record = SampleRun(ann, activity, answers);
+    EXPECT_TRUE(record->Save(true));
+    return record;
+  }
+
+  std::vector<std::string> Listed(const QueryParms& parms = {}) {
+    std::vector<std::string> activities;
+    Results::Query("", ann, parms, [&](const auto& rows) {
+      for (const Ref<QueryResult>& row : rows) activities.push_back(row->Activity());
+    });
+    return activities;
+  }
+
+  Ref<Results> Stored(const std::string& id) {
+    for (const Ref<Results>& summary : XmlDataRepository::GetResults(ann)) {
+      if (summary->Id() == id && summary->Load()) return summary;
+    }
+    return nullptr;
+  }
+
+  TestApp app;
+  const Ref<UserIcon> ann = app.SignIn("Ann");
+  const Files::Path folder = Paths::Data() / "Users/Ann/Results";
+  const Files::Path index = folder / "Results.xml";
+};
+
+TEST_F(ResultsStoreTest, ARecordComesBackWithItsTextsScoresAndDuration) {
+  const Ref<Results> record = SampleRun(ann, "Story", {true, false, true});
+  record->AddItem("  ");
+  record->AddItem(" <\"é\x01>")->SetStartsOnNewPage(true);
+  record->SetComplete(false);
+  record->SetTimeTaken(90'000);
+  ASSERT_TRUE(record->Save(false));
+
+  const auto xpath = [](const Files::Path& file, const char* query) {
+    return RunTool({"xmllint", "--xpath", query, file}).output;
+  };
+  EXPECT_EQ(xpath(folder / (record->Id() + ".xml"), "string(/result/@score)"), "2:3\n");
+  EXPECT_EQ(xpath(index, "string(/results/activity[@name='Story']/result/@score)"), "66\n");
+
+  const Ref<Results> read = Stored(record->Id());
+  EXPECT_EQ(read->GetScoreString(), "66%");
+  EXPECT_EQ(read->Problems(), 3);
+  EXPECT_EQ(read->TimeTaken(), 90'000);
+  EXPECT_EQ(read->Category(), "Part one");
+  EXPECT_EQ(read->Complete(), false);
+  EXPECT_EQ(read->Items().at(3)->Text(), "  ");
+  EXPECT_EQ(read->Items().at(4)->Text(), " <\"é>");
+  EXPECT_TRUE(read->Items().at(4)->StartsOnNewPage());
+}
+
+TEST_F(ResultsStoreTest, ListsNewestFirstAndSavingAgainReplacesTheEntry) {
+  const Ref<Results> first = SaveRun("A");
+  const Ref<Results> second = SaveRun("B");
+  SaveRun("a");
+  first->SetActivity("C");
+  first->Save(true);
+  EXPECT_THAT(Listed(), ElementsAre("A", "B", "C"));
+  EXPECT_THAT(Listed({.Limit = 2}), ElementsAre("A", "B"));
+  EXPECT_THAT(Listed({.Activity = "B"}), ElementsAre("B"));
+  EXPECT_THAT(Listed({.EndDate = second->StartTime()}), ElementsAre("B", "C"));
+  EXPECT_EQ(Files::ListFiles(folder).size(), 4u);
+}
+
+TEST_F(ResultsStoreTest, WhicheverFileOperationFailsNoRunIsLostOrDamaged) {
+  app.AllowLog("Error ");
+  const Ref<Results> earlier = SaveRun("Earlier");
+  const Ref<Results> running = SaveRun("Running");
+  const std::string id = running->Id();
+  for (const auto extent : {FileFaults::Extent::Once, FileFaults::Extent::FromThenOn}) {
+    for (int failing = 0, struck = true; struck; ++failing) {
+      const size_t before = Stored(id)->Items().size();
+      running->AddResponse("More", true);
+      bool saved = false;
+      {
+        const FileFaults faults(failing, extent);
+        saved = running->Save(true);
+        SampleRun(ann, "New", {false})->Save(true);
+        struck = faults.Struck();
+      }
+      ASSERT_EQ(running->Id(), id);
+      ASSERT_EQ(Stored(id)->Items().size(), saved ? running->Items().size() : before) << failing;
+      ASSERT_TRUE(Stored(earlier->Id()));
+      for (const Files::Path& file : Files::ListFiles(folder)) ASSERT_NO_THROW(Xml::Load(file));
+    }
+  }
+}
+
+TEST_F(ResultsStoreTest, AnIndexThatWasCutShortIsKeptAndRebuiltEvenThroughFailures) {
+  app.AllowLog("Error ");
+  for (const char* activity : {"A", "B", "C"}) SaveRun(activity);
+  const std::string damaged = Files::Read(index).substr(0, 200);
+  for (int failing = 0, struck = true; struck; ++failing) {
+    Files::Write(index, damaged);
+    {
+      const FileFaults faults(failing, FileFaults::Extent::FromThenOn);
+      Listed();
+      struck = faults.Struck();
+    }
+    ASSERT_THAT(Listed(), UnorderedElementsAre("A", "B", "C")) << failing;
+  }
+  Files::Write(index, damaged);
+  SaveRun("D");
+  EXPECT_THAT(Listed(), UnorderedElementsAre("A", "B", "C", "D"));
+  EXPECT_EQ(Files::Read(folder / "Results.xml.bad"), damaged);
+}
+
+TEST_F(ResultsStoreTest, ARecordThatFailedToLoadIsNeverWrittenOverItsFile) {
+  const Files::Path detail = folder / (SaveRun("A")->Id() + ".xml");
+  Files::Write(detail, "<result><da");
+  app.ExpectLog("Error loading xml");
+  app.ExpectLog("cannot be read");
+  const Ref<Results> summary = XmlDataRepository::GetResults(ann).at(0);
+  EXPECT_FALSE(summary->Load());
+  EXPECT_FALSE(summary->Save(true));
+  EXPECT_EQ(Files::Read(detail), "<result><da");
+}
+
+TEST_F(ResultsStoreTest, DeletingTakesTheRecordingsButNothingOutsideTheirFolder) {
+  Files::CreateFolders(Paths::Data() / "VoiceData");
+  const Ref<Results> record = SampleRun(ann, "A", {});
+  for (const std::string id : {"mine", "../outside"}) {
+    Files::Write(Paths::Data() / "VoiceData" / (id + ".wav"), "sound");
+    record->AddSound("Said", nullptr)->SetFileIdentifier(id);
+  }
+  record->Save(true);
+  app.ExpectLog("Invalid file id");
+  XmlDataRepository::Delete(*record);
+  EXPECT_THAT(Files::ListFiles(folder), ElementsAre(index));
+  EXPECT_THAT(Listed(), ElementsAre());
+  EXPECT_FALSE(Files::IsFile(Paths::Data() / "VoiceData/mine.wav"));
+  EXPECT_TRUE(Files::IsFile(Paths::Data() / "outside.wav"));
+}
+
+TEST_F(ResultsStoreTest, TablesAndGraphsReadBackAsTheyWereWritten) {
+  const Ref<Results> record = SampleRun(ann, "A", {});
+  ResultTable table(
+      *record, {{"Word", 30, true, false}, {"Try", 0, false, true}, {"Mark", 0, false, false}},
+      ResultTableColorInfo{.CellAltText = Color(1, 2, 3)}, ResultTableFontSize::Small);
+  table.AddRow().AddColumnAsResponse("cat", 2, 3);
+  ResultGraph graph(*record, ResultGraphType::Bar, "Title", "Y", "X", {"Mon", "Tue"});
+  graph.AddDataSet(std::vector<double>{1.5, NAN}, Color(0, 0, 255));
+  graph.SetGoalLine(35, std::nullopt, "Goal");
+  record->Save(true);
+
+  const Ref<Results> read = Stored(record->Id());
+  EXPECT_EQ(read->Total(), 3);
+  const auto tableGroup = read->Items().at(0).As<ResultGroup>();
+  ResultTableColorInfo colors;
+  ResultTableFontSize fontSize{};
+  ResultTable::ParseAttributes(*tableGroup, colors, fontSize);
+  EXPECT_EQ(colors.CellAltText, Color(1, 2, 3));
+  EXPECT_EQ(fontSize, ResultTableFontSize::Small);
+  const auto columns = ResultTable::ParseColumns(*tableGroup->Items().at(0).As<ResultGroup>());
+  EXPECT_EQ(columns.at(2).PercentWidth, 35);
+  EXPECT_TRUE(columns.at(0).Center && columns.at(1).ShrinkToFit);
+
+  const ResultGraphData data = ResultGraph::Parse(*read->Items().at(1).As<ResultGroup>());
+  EXPECT_THAT(data.DataSets.at(0).Values, ElementsAre(1.5, 0));
+  EXPECT_EQ(data.MaxValue(), 35);
+}
+
+TEST(ResultGraphTest, NumbersAnAxisThatHoldsEveryValue) {
+  double cases[][3] = {{-4, 2, 1},     {7, 8, 1},       {10, 20, 5},     {60, 60, 10},
+                       {100, 200, 50}, {740, 800, 100}, {INFINITY, 2, 1}};
+  for (auto [max, end, step] : cases) {
+    EXPECT_EQ(ResultGraph::DetermineNumbering(max), step);
+    EXPECT_EQ(max, end);
+  }
+}
+
+}  // namespace
+}  // namespace Testing
