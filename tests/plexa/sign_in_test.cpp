@@ -1,16 +1,14 @@
+#include "base/crypto.h"
 #include "base/settings.h"
+#include "frame/window/window.h"
 #include "plexa/plexa_fixture.h"
 #include "plexa/protocol/plexa_post.h"
 #include "support/run_tool.h"
+#include "support/test_app.h"
+#include "users/preferences/system_preferences.h"
 
 namespace Quendry {
 namespace {
-
-std::string Hex(std::string_view bytes) {
-  std::string hex;
-  for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
-  return hex;
-}
 
 class SignInTest : public PlexaFixture {
  protected:
@@ -37,7 +35,7 @@ TEST_F(SignInTest, SendsWhatTheOpensslCommandComputes) {
                           "DeviceKey", "Security", "SecurityKey"));
   EXPECT_THAT(request.Field("DeviceKey").value(), testing::MatchesRegex("[0-9a-f]{8}"));
 
-  const std::string key = Hex(PlexaServer::RequestKey.substr(0, 24));
+  const std::string key = Crypto::ToHex(PlexaServer::RequestKey.substr(0, 24));
   EXPECT_EQ(request.Field("Security"),
             Trim(Testing::RunTool({"openssl", "enc", "-des-ede3-ecb", "-a", "-A", "-K", key},
                                   "zoë" + password)
@@ -113,6 +111,19 @@ TEST_F(SignInTest, AStoppedRenewalDoesNotBlockTheNextQuery) {
   session->expires = DateTime::Min();
   host.GetScene().Routines().Start(ListStudents()).Stop();
   EXPECT_TRUE(Await(ListStudents()));
+}
+
+TEST(WindowSessionTest, TheWindowNamesTheProductAndHoldsTheSession) {
+  Testing::TestApp app;
+  TestCloud cloud;
+  cloud.AddStudent(cloud.TeacherId(), "Ann");
+  app.GetWindow().GetSystemPreferences()->SetAuth(cloud.SignIn());
+
+  const Ref<Auth> session = Window::PlexaAuth();
+  EXPECT_EQ(session->software_id, app.GetWindow().PlexaId());
+  const auto students = app.Run(
+      FetchRows<TextDictionary>(session->Teacher(), {"GetStudents", "s", {session->user_id}}));
+  EXPECT_EQ(students.Last().value().at("username"), "Ann");
 }
 
 }  // namespace
