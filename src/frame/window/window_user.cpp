@@ -1,4 +1,5 @@
 #include "base/strings.h"
+#include "data/store/xml_data_repository.h"
 #include "frame/logs/usage.h"
 #include "frame/scanning/scan_manager.h"
 #include "frame/scanning/scan_settings.h"
@@ -79,13 +80,7 @@ void Window::OnLogin(const Ref<UserIcon>& user) {
 }
 
 void Window::SavePreferences() {
-  Payload failure;
-  try {
-    _programPreferences->Save(false);
-  } catch (const std::exception& error) {
-    failure = std::string(error.what());
-  }
-  QueueCommand(Command::SoftwareSaveComplete().SubCommand(failure));
+  XmlDataRepository::SavePreferences(_programPreferences, Command::SoftwareSaveComplete());
   _systemPreferences->Save(true);
 }
 
