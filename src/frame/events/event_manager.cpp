@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -20,6 +21,11 @@ template <class... Roles>
 bool FindRoles(Object* object, std::tuple<Roles*...>& roles) {
   roles = {dynamic_cast<Roles*>(object)...};
   return (std::get<Roles*>(roles) || ...);
+}
+
+int HeightOf(const Weak<Object>& handler) {
+  const Ref<NativeElement> element = handler.Live().As<NativeElement>();
+  return element ? element->AbsoluteZ() : std::numeric_limits<int>::min();
 }
 
 std::string DescribeLink(const Ref<Object>& link) {
@@ -161,6 +167,13 @@ std::string EventManager::HandlerInfo() const {
   std::string text = fmt::format("Handler Count: {}\n", _links.size());
   for (const Link& link : _links) text += DescribeLink(link.object.Live()) + "\n";
   return text;
+}
+
+int EventManager::Compare(const Weak<Object>& handler1, const Weak<Object>& handler2) {
+  const int z1 = HeightOf(handler1);
+  const int z2 = HeightOf(handler2);
+  if (z1 == z2) return 0;
+  return z1 > z2 ? -1 : 1;
 }
 
 bool EventManager::IsEventType(const Ref<BaseEvent>& event, EventType type) {

@@ -46,6 +46,9 @@ class EventManager : public Object {
   /// The links, one a line, for diagnostics.
   std::string HandlerInfo() const;
 
+  /// Negative when the first lies higher on screen. What is no live element lies lowest.
+  static int Compare(const Weak<Object>& handler1, const Weak<Object>& handler2);
+
   static bool IsEventType(const Ref<BaseEvent>& event, EventType type);
   /// False for an element whose owning view ignores the mouse.
   static bool AreKeystrokesAllowed(const Object& keyHandler);

@@ -100,6 +100,11 @@ Ref<View> ScanManager::Owner() const {
   return _window->TopView();
 }
 
+std::string ScanManager::ToString() const {
+  const auto nameOf = [](const Ref<View>& view) { return view ? view->Name() : ""; };
+  return "Scan Manager:" + nameOf(Owner()) + ";" + nameOf(CurrentView()) + ";";
+}
+
 void ScanManager::ScanNext() {
   if (Paused() || WaitingForDebounce() || !PrepareStep()) return;
 

@@ -76,6 +76,8 @@ class ScanManager : public Object, public IPeriodical {
   /// The window's top view.
   Ref<View> Owner() const;
   Ref<View> CurrentView() const { return _currentView.Live(); }
+  /// Names both views, for diagnostics.
+  std::string ToString() const;
   /// What is highlighted, if anything.
   Ref<IScannable> CurrentScannable() const { return _current.Live(); }
 
