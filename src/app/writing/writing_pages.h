@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vesk {
+
+/// The pages of the writing activity. The values are also the places of their dots.
+enum class WritingPages { Topic, Opinion, Reason1, StillThink, Reason2, Conclusion, Read, Count };
+
+}  // namespace Vesk
