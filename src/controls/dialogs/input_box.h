@@ -86,6 +86,8 @@ class InputBox : public ModalDialog {
   Ref<GelButton> _ok;
   Ref<GelButton> _cancel;
   Rect _okBounds;
+  std::string _validatedText;
+  CommandInfo _refocus = CommandInfo::New();
 };
 
 }  // namespace Quendry

@@ -166,12 +166,15 @@ class TextBox : public NativeControl, public ICommandHandler {
   void CreateParts(View& view, double width);
   bool HidesText() const { return IsPassword() && !_showPassword; }
   bool FitsLines(const std::u16string& text) const;
+  int IndexBefore(int index) const;
+  int IndexAfter(int index) const;
   bool Erase(int from, int to);
   void ShowText();
   void UpdateValue(std::u16string shown);
   bool DispatchKey(KeyInfo key);
 
   bool IsInScrolledContent() const;
+  bool IsUnderDialog() const;
   void UpdateKeyboard();
   void RefreshKeyboard();
   void HideKeyboard();
