@@ -43,6 +43,7 @@ void KeyboardKey::Init(Keyboard& keyboard, std::string key, Color background, Si
   _caps = caps;
   SetBackColor(background);
   SetIgnoreDebounce(true);
+  SetHighlightShape(HighlightShape::RoundedRect10);
 
   const TexturePtr& picture = NativeImage()->GetTexture();
   if (picture && !picture->Borders().IsEmpty()) {
