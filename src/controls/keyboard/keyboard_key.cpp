@@ -89,6 +89,13 @@ void KeyboardKey::Click(bool longPress) {
   if (keyboard && Active() && !longPress) keyboard->ProcessKeyboardKey(*this);
 }
 
+Ref<NativeSprite> KeyboardKey::CreateHighlight(Color color) {
+  Ref<NativeSprite> highlight = Button::CreateHighlight(color);
+  // Around the outer keys it reaches beyond the keyboard.
+  if (highlight) highlight->SetClippedByView(false);
+  return highlight;
+}
+
 bool KeyboardKey::AddSpecialKeyIcon() {
   const Ref<SpriteResource> icon = IconOf(_key);
   if (!icon) return false;

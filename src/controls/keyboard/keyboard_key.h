@@ -38,6 +38,7 @@ class KeyboardKey : public Button {
   void SetUseEmoji(bool use);
 
   void Click(bool longPress = false) override;
+  Ref<NativeSprite> CreateHighlight(Color color) override;
 
  private:
   bool AddSpecialKeyIcon();

@@ -60,6 +60,8 @@ std::optional<PointerRouting::MouseHandler> PointerRouting::GetMouseHandler(Poin
   for (const Ref<View>& view : _views.Reversed()) {
     const Point local = mouse - view->AbsoluteLocation();
     if (!view->IsPointTransparent(local)) return MouseHandler{view, local};
+    // The modal block covers everything below a dialog.
+    if (view->IsModal()) break;
   }
   return std::nullopt;
 }
