@@ -28,6 +28,9 @@ namespace VeskHelpText {
 const Ref<TextResource>& ProgramTab();
 }  // namespace VeskHelpText
 
+/// `Version` with the program's version filled in.
+Ref<TextResource> VersionLine();
+
 /// The lines of the About box that say whose pictures, fonts and voices the app uses.
 const std::vector<Ref<TextResource>>& Credits();
 

@@ -68,6 +68,7 @@ class Question : public Paragraph {
                                 const std::string& actor);
   void AddChoice(pugi::xml_node answer, Ref<Paragraph> choice);
   void ReadWithoutAnswer(pugi::xml_node item);
+  void SetChoices(Ref<Paragraph> answer, std::vector<Ref<Paragraph>> wrong);
   void MakeBold();
   void Shuffle();
 

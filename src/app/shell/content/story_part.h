@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "app/shell/content/question_type.h"
+#include "app/shell/content/story_activities.h"
 #include "base/routine.h"
 #include "base/xml.h"
 
@@ -17,13 +16,11 @@ class SpriteResource;
 
 namespace Vesk {
 
-class Question;
 class Story;
 class StoryResources;
 
 /// The paragraphs of one page.
 using StoryPage = std::vector<Ref<Paragraph>>;
-using QuestionTable = std::map<QuestionType, Ref<Question>>;
 
 /// What a student reads at one sitting: some chapters of a book, or the whole of a short story.
 ///
@@ -75,23 +72,23 @@ class StoryPart : public Object {
   int PageCount() const { return _pageCount; }
   /// Counted from 1, and not checked against `PageCount`.
   const std::vector<int>& PreviewPages() const { return _previewPages; }
-  const QuestionTable& Questions() const { return _questions; }
+  const QuestionTable& Questions() const { return _activities.Questions; }
   /// The story's own praise for a right answer; empty when it has none for the type.
   Ref<SoundResource> CorrectAccolade(QuestionType type) const;
   /// The story's own words for "You predicted..." and for the question that checks it.
-  const Ref<Paragraph>& AltPredicted() const { return _altPredicted; }
-  const Ref<Paragraph>& AltQuestion() const { return _altQuestion; }
+  const Ref<Paragraph>& AltPredicted() const { return _activities.AltPredicted; }
+  const Ref<Paragraph>& AltQuestion() const { return _activities.AltQuestion; }
 
  private:
   /// Empty, and logged, unless the file holds a story.
   RoutineOf<XmlDocument> Fetch();
   Routine RunPartialLoad();
   Routine RunLoad();
+  ContentReader Reader() const;
   void ReadOpening(pugi::xml_node root);
   void ReadOpener(pugi::xml_node opener);
   void LogMissingOpening(pugi::xml_node root) const;
   void ReadContent(pugi::xml_node root);
-  void FindAccolades();
 
   Weak<Story> _story;
   Ref<StoryResources> _resources;
@@ -119,10 +116,7 @@ class StoryPart : public Object {
   std::vector<StoryPage> _pages;
   int _pageCount = 0;
   std::vector<int> _previewPages;
-  QuestionTable _questions;
-  std::map<QuestionType, Ref<SoundResource>> _correctAccolade;
-  Ref<Paragraph> _altPredicted;
-  Ref<Paragraph> _altQuestion;
+  StoryActivities _activities;
 };
 
 }  // namespace Vesk

@@ -20,7 +20,7 @@ class VeskWindow;
 
 /// The base of every screen: a talking page with the open story's narration, glossary and symbols,
 /// a title and an exit button. A subclass ends its `HandleCommand` with this one.
-class BaseView : public TalkingView {
+class BaseView : public TalkingView, public ICommandHandler {
  public:
   static constexpr Color TitleColor = Colors::White;
   /// From the screen's bottom edge to the bottom row of controls.
@@ -65,13 +65,14 @@ class BaseView : public TalkingView {
   bool HandleCommand(const CommandInfo& command) override;
   /// A press anywhere but on a talking text silences the narration.
   void OnMouseDown(Point mouse, int clicks) override;
-  Ref<FontResource> LoadSpecialFont(const std::string& name) override;
+  Ref<IFontResource> LoadSpecialFont(const std::string& name) override;
 
  protected:
   /// Takes the narration and the glossary of the story's chosen part.
   void BindStory();
 
  private:
+  void InitPage(VeskWindow& owner, const Ref<SpriteResource>& backdrop);
   void AddExitButton();
   Ref<Text> AddCenteredText(const Ref<TextResource>& text, const Ref<FontDef>& font, double y,
                             int z);

@@ -3,6 +3,10 @@
 #include "app/shell/screens/base_view.h"
 #include "app/shell/screens/story_pageable.h"
 
+namespace Quendry {
+class Paragraph;
+}
+
 namespace Vesk {
 
 /// The base of a story's activities: a white page that reads itself shortly after it is shown, and
@@ -41,6 +45,10 @@ class StoryView : public BaseView, public IStoryPageable {
   bool HandleCommand(const CommandInfo& command) override;
 
  private:
+  void QueueAutoRead(const Ref<TalkingText>& text, TimeSpan delay);
+  /// The choice of a question page that is read after `caption`, if any.
+  Ref<TalkingText> NextChoice(const Ref<TalkingText>& caption) const;
+
   CommandInfo _autoRead = CommandInfo::New();
 };
 

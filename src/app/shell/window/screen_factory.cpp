@@ -1,0 +1,31 @@
+// Which screen stands behind each page.
+
+#include "app/shell/screens/book_launcher.h"
+#include "app/shell/screens/intro.h"
+#include "app/shell/window/vesk_window.h"
+
+namespace Vesk {
+namespace {
+
+bool NeedsStory(VeskPage page) {
+  const bool isStoryPage = VeskPage::StoryTitle <= page && page <= VeskPage::GameTest;
+  return isStoryPage && page != VeskPage::PreTeach;
+}
+
+}  // namespace
+
+Ref<View> VeskWindow::CreateScreen(VeskPage page) {
+  if (NeedsStory(page) && !_currentStory) return nullptr;
+  switch (page) {
+    case VeskPage::StoryTitle:
+      return Make<BookLauncher>(*this, /*fromExit=*/false, /*finishedPreview=*/false);
+    case VeskPage::StoryTitleBack:
+      return Make<BookLauncher>(*this, /*fromExit=*/true, /*finishedPreview=*/false);
+    case VeskPage::StoryTitle2:
+      return Make<BookLauncher>(*this, /*fromExit=*/false, /*finishedPreview=*/true);
+    default:
+      return Make<Intro>(*this, /*firstTime=*/false);
+  }
+}
+
+}  // namespace Vesk
