@@ -1,8 +1,8 @@
 #include "controls/fill_image.h"
 
+#include "controls/first_picture.h"
 #include "engine/graphics/image_graphic.h"
 #include "engine/scene/node.h"
-#include "resources/sprite_resource.h"
 #include "ui/engine_values.h"
 
 namespace Quendry {
@@ -14,8 +14,7 @@ Ref<Engine::ImageGraphic> AddFillImage(NativeElement& element, std::string name,
   node->SetSiblingIndex(0);
   node->SetAnchors(Engine::Anchors{.margin = ToNative(margin)});
 
-  const std::vector<TexturePtr> textures = picture.SpritesSource();
-  auto image = node->Add<Engine::ImageGraphic>(textures.empty() ? nullptr : textures.front());
+  auto image = node->Add<Engine::ImageGraphic>(FirstPicture(picture));
   image->SetColor(ToNative(tint));
   return image;
 }

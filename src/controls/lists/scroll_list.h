@@ -102,6 +102,8 @@ class ScrollList : public ScrollBox {
   int SubtreeEnd(int index) const;
   void Insert(int index, const Ref<ScrollListItem>& item);
   void SortItems();
+  /// Ends the stay of rows that have been taken out of `_items`.
+  static void Release(const std::vector<Ref<ScrollListItem>>& rows, bool dispose);
   void SetAllExpanded(bool expanded);
 
   std::vector<Ref<ScrollListItem>> _items;

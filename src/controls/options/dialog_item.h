@@ -23,6 +23,7 @@ class DialogItem : public NativeControl, public IDialogItemOwner, public IScanna
   static constexpr double ExtraHeight = 10;
   static constexpr Padding ItemPadding{0, 2};
   static constexpr double NoMaxWidth = -1;
+  static constexpr double InactiveOpacity = 0.5;
   static double GetHeight(const Ref<FontDef>& font);
 
   /// Without a font or a colour it takes the view's default. With a `maxWidth` it is that wide,

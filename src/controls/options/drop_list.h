@@ -94,7 +94,7 @@ class DropList : public CaptionedControl {
   using Match = bool (DropListData::*)(const DropListData&) const;
 
   int IndexOf(const DropListData& data, Match matches) const;
-  void OnSelectionChanged(int selection);
+  void OnSelectionChanged();
   void UpdateTextColor();
 
   Weak<Engine::Dropdown> _dropDown;

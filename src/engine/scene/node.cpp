@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "base/log.h"
 #include "engine/graphics/graphic.h"
@@ -103,9 +104,17 @@ void Node::SetSiblingIndex(int index) {
 }
 
 void Node::MoveChildrenToEnd(const std::vector<Ref<Node>>& children) {
-  for (const Ref<Node>& child : std::vector(children)) {
-    if (child && child->_parent == this) child->SetSiblingIndex(static_cast<int>(_children.size()));
+  const auto isChild = [this](const Ref<Node>& node) { return node && node->_parent == this; };
+  std::vector<Ref<Node>> moved;
+  std::unordered_set<const Node*> isMoved;
+  for (const Ref<Node>& child : children) {
+    if (isChild(child) && isMoved.insert(child.Get()).second) moved.push_back(child);
   }
+  if (std::equal(moved.rbegin(), moved.rend(), _children.rbegin())) return;
+
+  std::erase_if(_children, [&](const Ref<Node>& child) { return isMoved.contains(child.Get()); });
+  _children.insert(_children.end(), moved.begin(), moved.end());
+  if (_layoutGroup) MarkLayoutDirty();
 }
 
 void Node::Attach(const Ref<Component>& component) {

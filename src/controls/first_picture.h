@@ -1,0 +1,13 @@
+#pragma once
+
+#include "resources/sprite_resource.h"
+
+namespace Quendry {
+
+/// The resource's one picture or the first of several; null when it is missing.
+inline TexturePtr FirstPicture(const SpriteResource& resource) {
+  const std::vector<TexturePtr> pictures = resource.SpritesSource();
+  return pictures.empty() ? nullptr : pictures.front();
+}
+
+}  // namespace Quendry
