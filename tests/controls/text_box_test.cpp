@@ -4,11 +4,14 @@
 
 #include "controls/button.h"
 #include "controls/keyboard/keyboard.h"
+#include "controls/lists/scroll_box.h"
+#include "controls/options/group_box.h"
 #include "controls/text/auto_caps.h"
 #include "controls/text/cursor.h"
 #include "controls/text/text_box_group.h"
 #include "support/test_app.h"
 #include "ui/font_def.h"
+#include "ui/text.h"
 
 namespace Testing {
 namespace {
@@ -168,6 +171,37 @@ TEST_F(TextBoxTest, ADependentBoxEmptiesItselfOnceItsParentHasChanged) {
   app.Type("Bo\t");
   EXPECT_TRUE(password->HasFocused());
   EXPECT_EQ(password->GetText(), "");
+}
+
+TEST_F(TextBoxTest, InScrolledContentTheKeyboardWaitsForTheRelease) {
+  const auto scroller = Make<ScrollBox>(*view, Size(400, 200), false, true);
+  scroller->Content()->SetHeight(1000);
+  const auto box = Make<TextBox>(*view, 250, TextBoxType::Full);
+  box->MoveWith(scroller->Content(), 20, 600, 1);
+  box->SetText("abc");
+  scroller->SetContentFocus(box->Bounds(), true);
+  app.Step(2);
+
+  app.Press(box->ActualBounds().TopLeft() + Point(3, 10));
+  app.Step(2);
+  EXPECT_FALSE(app.GetWindow().GetKeyboard());
+  app.Release();
+  app.Type("x");
+  EXPECT_EQ(box->GetText(), "xabc");
+  app.AdvanceSeconds(0.6);
+  EXPECT_EQ(app.FindAll<TextBox>().size(), 1u) << "a box in plain sight needs no mirror";
+  EXPECT_TRUE(app.Find<Keyboard>());
+}
+
+TEST_F(TextBoxTest, TakesARowOfAGroupBoxAndItsLabelGoesWithIt) {
+  const auto group = Make<GroupBox>(*view, Make<TextResource>("Account"), 0, 0);
+  const auto name = Make<TextBox>(*group, Make<TextResource>("Name"), 200, TextBoxType::Alpha);
+  const auto code = Make<TextBox>(*group, Make<TextResource>("Code"), 200, TextBoxType::Numeric);
+  app.Step();
+  EXPECT_GT(code->Y(), name->Bounds().Bottom());
+  EXPECT_TRUE(group->ActualBounds().Contains(code->ActualBounds()));
+  code->Purge();
+  EXPECT_FALSE(app.Shows("Code"));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "controls/text/text_box.h"
 
 #include "base/log.h"
-#include "base/unicode.h"
 #include "controls/button.h"
 #include "controls/control_preferences.h"
 #include "controls/fill_image.h"
 #include "controls/keyboard/keyboard.h"
+#include "controls/options/group_box.h"
 #include "controls/text/auto_caps.h"
 #include "controls/text/clip_sprite.h"
 #include "controls/text/cursor.h"
@@ -55,7 +55,7 @@ KeyboardAutoCaps DefaultAutoCaps(TextBoxType type) {
 
 void TextBox::Init(View& view, Ref<FontDef> font, double width, int numLines, TextBoxType type) {
   _clearButtonResource = Embedded::IconClear();
-  NativeControl::Init(view, CreateImage(), std::move(font));
+  CaptionedControl::Init(view, CreateImage(), std::move(font));
 
   _numLines = std::max(1, numLines);
   _type = type;
@@ -94,6 +94,12 @@ void TextBox::Init(View& view, double width, TextBoxType type) {
   TextBox::Init(view, nullptr, width, 1, type);
 }
 
+void TextBox::Init(GroupBox& owner, const Ref<TextResource>& caption, double width,
+                   TextBoxType type) {
+  TextBox::Init(*owner.Owner(), owner.Font(), width, 1, type);
+  PlaceInGroupBox(owner, caption);
+}
+
 void TextBox::CreateParts(View& view, double width) {
   AddFillImage(*this, "border", *Embedded::Border1Px(), Colors::Gray);
   _clipSprite = Make<ClipSprite>(*this);
@@ -110,10 +116,6 @@ void TextBox::CreateParts(View& view, double width) {
 
 double TextBox::GetHeight(const Ref<FontDef>& font, int numLines) {
   return font->MeasureHeight(std::max(1, numLines), numLines > 1) + 2 * font->SpaceWidth();
-}
-
-double TextBox::GetCaptionSpacing(const Ref<FontDef>& font) {
-  return font ? font->Height() : 0;
 }
 
 bool TextBox::ActiveCursor() const {
@@ -138,13 +140,9 @@ void TextBox::SetColor(Color color) {
 }
 
 void TextBox::SetActive(bool active) {
-  NativeControl::SetActive(active);
+  CaptionedControl::SetActive(active);
   SetOpacity(active ? 1 : _disabledOpacity);
   if (!active && !HasFocused()) HideKeyboard();
-}
-
-void TextBox::SetKeyboardAcceptWord(Ref<TextResource> word) {
-  _acceptWord = std::move(word);
 }
 
 bool TextBox::IsKeyboardTextValid() {
@@ -185,11 +183,11 @@ void TextBox::OnGetFocus() {
     SetText("");
     _parentTextBoxOldValue = parent->GetText();
   }
-  NativeControl::OnGetFocus();
+  CaptionedControl::OnGetFocus();
 }
 
 void TextBox::OnMouseDown(Point mouse, int clicks) {
-  NativeControl::OnMouseDown(mouse, clicks);
+  CaptionedControl::OnMouseDown(mouse, clicks);
   if (IsInScrolledContent()) _cursorClick = mouse;
 }
 
@@ -199,19 +197,19 @@ void TextBox::OnMouseUp(Point mouse) {
   } else {
     SetCursorPosition(mouse);
   }
-  NativeControl::OnMouseUp(mouse);
+  CaptionedControl::OnMouseUp(mouse);
 }
 
 void TextBox::Update() {
   if (const auto click = std::exchange(_cursorClick, std::nullopt)) SetCursorPosition(*click);
   if (!Destroyed()) UpdateKeyboard();
-  NativeControl::Update();
+  CaptionedControl::Update();
   if (_bulletTimer && Window::Now() > *_bulletTimer) ShowText();
 }
 
 void TextBox::LateUpdate() {
   if (std::exchange(_updateLayout, false) && !Destroyed()) UpdateLayoutRoutine();
-  NativeControl::LateUpdate();
+  CaptionedControl::LateUpdate();
 }
 
 bool TextBox::IsInScrolledContent() const {
@@ -257,22 +255,21 @@ void TextBox::HideKeyboard() {
 }
 
 void TextBox::Purge() {
-  NativeControl::Purge();
-  ReleaseOutsiders();
+  CaptionedControl::Purge();
+  PurgeKeyboard();
 }
 
 void TextBox::OnDestroy() {
-  ReleaseOutsiders();
+  PurgeKeyboard();
   KeyboardAcceptHandler.Clear();
   OnDeselectHandler.Clear();
   KeyboardInputValidHandler = nullptr;
   _updateCommand = nullptr;
-  NativeControl::OnDestroy();
+  CaptionedControl::OnDestroy();
 }
 
-void TextBox::ReleaseOutsiders() {
+void TextBox::PurgeKeyboard() {
   if (const Ref<Keyboard> keyboard = std::exchange(_keyboard, nullptr)) keyboard->Purge();
-  if (const Ref<Text> label = std::exchange(_label, nullptr)) label->Purge();
 }
 
 }  // namespace Quendry

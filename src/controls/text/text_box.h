@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/native_control.h"
+#include "controls/options/captioned_control.h"
 #include "controls/text/text_box_type.h"
 #include "frame/events/key_info.h"
 
@@ -14,12 +14,11 @@ namespace Quendry {
 class Button;
 class ClipSprite;
 class Cursor;
-class GroupBox;
 class Keyboard;
 
 /// The field in which text is typed, on a real keyboard or on the on-screen one that it opens while
 /// it has the focus. Lengths and indexes count UTF-16 units.
-class TextBox : public NativeControl, public ICommandHandler {
+class TextBox : public CaptionedControl, public ICommandHandler {
  public:
   using KeyboardInputValidEventHandler = std::function<bool(TextBox&, const std::string&)>;
 
@@ -39,8 +38,6 @@ class TextBox : public NativeControl, public ICommandHandler {
 
   /// The height that such a box has.
   static double GetHeight(const Ref<FontDef>& font, int numLines);
-  /// The gap between a label and its box.
-  static double GetCaptionSpacing(const Ref<FontDef>& font);
   static std::string GetPasswordString(int length);
 
   // Content
@@ -116,10 +113,6 @@ class TextBox : public NativeControl, public ICommandHandler {
   /// Empty while it is not shown.
   Ref<Button> ClearButton() const;
 
-  /// The label at its left, which moves and is purged with the box; may be empty.
-  const Ref<Text>& CaptionLabel() const { return _label; }
-  /// Puts the box to the right of a label that has been placed.
-  void PlaceWithCaption(const Ref<Text>& label);
   /// Has text, caret and icon placed again in the late pass.
   void UpdateLayout() { _updateLayout = true; }
 
@@ -127,7 +120,7 @@ class TextBox : public NativeControl, public ICommandHandler {
 
   /// The caption of the accept key; empty for "Done".
   const Ref<TextResource>& KeyboardAcceptWord() const { return _acceptWord; }
-  void SetKeyboardAcceptWord(Ref<TextResource> word);
+  void SetKeyboardAcceptWord(Ref<TextResource> word) { _acceptWord = std::move(word); }
   KeyboardAutoCaps GetKeyboardAutoCaps() const { return _autoCaps; }
   void SetKeyboardAutoCaps(KeyboardAutoCaps rule) { _autoCaps = rule; }
   bool KeyboardWordPrediction() const { return _wordPrediction; }
@@ -178,7 +171,7 @@ class TextBox : public NativeControl, public ICommandHandler {
   void UpdateKeyboard();
   void RefreshKeyboard();
   void HideKeyboard();
-  void ReleaseOutsiders();
+  void PurgeKeyboard();
 
   double ShownWidth(int from, int to) const;
   std::vector<int> LineStarts() const;
@@ -205,7 +198,6 @@ class TextBox : public NativeControl, public ICommandHandler {
   Ref<ClipSprite> _clipSprite;
   Ref<Text> _textInput;
   Ref<Cursor> _cursor;
-  Ref<Text> _label;
   Ref<FontDef> _passwordFont;
   Ref<SpriteResource> _currentIcon;
   Ref<SpriteResource> _iconSpriteResource;

@@ -7,7 +7,6 @@
 #include "resources/embedded.h"
 #include "ui/font_def.h"
 #include "ui/icon_cell.h"
-#include "ui/placement_utils.h"
 #include "ui/sprite.h"
 #include "ui/text.h"
 #include "ui/view.h"
@@ -42,21 +41,9 @@ Ref<Button> TextBox::ClearButton() const {
   return IconSprite().As<Button>();
 }
 
-void TextBox::PlaceWithCaption(const Ref<Text>& label) {
-  if (_label && _label != label) _label->Purge();
-  _label = label;
-  if (!label) return;
-  if (Parent() != label->Parent()) SetParent(label->Parent());
-  Place(label->Bounds().Right() + GetCaptionSpacing(Font()),
-        std::max(0.0, RectUtils::Centered(Height(), label->Y(), label->Height())), label->Z());
-}
-
 void TextBox::OnBoundsChanged() {
-  NativeControl::OnBoundsChanged();
+  CaptionedControl::OnBoundsChanged();
   UpdateLayout();
-  if (!_label) return;
-  _label->Place(X() - _label->Width() - GetCaptionSpacing(Font()),
-                RectUtils::Centered(_label->Height(), Y(), Height()));
 }
 
 double TextBox::ShownWidth(int from, int to) const {
