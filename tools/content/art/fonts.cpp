@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <regex>
+
 #include "content/core/files.h"
 #include "content/core/source_text.h"
 #include "content/media/pictures.h"
@@ -10,6 +12,7 @@ namespace Content {
 namespace {
 
 constexpr std::string_view InstalledFonts = "/usr/share/fonts/truetype";
+constexpr std::string_view InstalledMetrics = "/usr/share/matplotlib/mpl-data/fonts/pdfcorefonts";
 constexpr int EmojiSize = 48;
 
 void WriteFace(Compiler& compiler, const SourceLine& line) {
@@ -35,6 +38,19 @@ void AddEmojiFont(Compiler& compiler, const std::filesystem::path& table) {
   compiler.output.Write(Asset::Builtin("Embedded/emoji.fontsettings"), pictureFiles);
 }
 
+/// The metrics of the twelve standard PDF fonts, without the kerning pairs, which nothing reads.
+void WritePdfMetrics(Compiler& compiler) {
+  const std::regex textFont("(Courier|Helvetica|Times).*");
+  const std::regex fractionalAngle(R"((ItalicAngle -?\d+)\.\d+)");
+  for (const std::filesystem::path& file : ListFiles(InstalledMetrics, ".afm")) {
+    if (!std::regex_match(file.stem().string(), textFont)) continue;
+    const std::string metrics = ReadFile(file);
+    const std::string kept = metrics.substr(0, metrics.find("StartKernData"));
+    compiler.output.Write(Asset::Builtin("PdfFonts/" + file.filename().string() + ".bytes"),
+                          std::regex_replace(kept, fractionalAngle, "$1"));
+  }
+}
+
 }  // namespace
 
 void AddFonts(Compiler& compiler) {
@@ -42,6 +58,7 @@ void AddFonts(Compiler& compiler) {
   compiler.jobs.Add({faces}, [&compiler, faces] {
     for (const SourceLine& line : ReadTable(faces)) WriteFace(compiler, line);
   });
+  compiler.jobs.Add({InstalledMetrics}, [&compiler] { WritePdfMetrics(compiler); });
   const std::filesystem::path emoji = compiler.sources / "fonts/emoji.txt";
   compiler.jobs.Add({emoji}, [&compiler, emoji] { AddEmojiFont(compiler, emoji); });
 }
