@@ -1,4 +1,5 @@
 #include "controls/dialogs/message_box.h"
+#include "controls/dialogs/pdf_dialog.h"
 #include "frame/logs/error.h"
 #include "frame/views/achievement_notice.h"
 #include "frame/window/window_state.h"
@@ -45,6 +46,9 @@ bool WindowCommands::HandleServiceCommand(Window& window, const CommandInfo& com
   } else if (command == Window::Command::ErrorLogDelete()) {
     Error::DeleteLog();
     WithdrawErrorLogButtons(window);
+  } else if (command == Window::Command::UsersGuide()) {
+    const Ref<PdfResource> guide = window.UsersGuide();
+    if (guide) Make<PdfDialog>(window, SystemLanguage::Teacher::UserGuide(), guide);
   } else if (command == Window::Command::NoUpdateAvailableS3()) {
     Make<MessageBox>(window, SystemLanguage::Teacher::NoUpdateTitle(),
                      SystemLanguage::Teacher::NoUpdatePrompt(), CommandInfo::New(), nullptr,
