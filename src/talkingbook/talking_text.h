@@ -242,7 +242,6 @@ class TalkingText : public Text,
   std::vector<Ref<Segment>> _segments;
   Ref<PlaySprite> _playButton;
   mutable Ref<TextResource> _words;
-  Rect _bounds = Rect::Empty;
   Color _textHighlight;
   Color _backgroundHighlight = Colors::Transparent;
   bool _supportsTalkingWord = false;

@@ -118,7 +118,8 @@ class TalkingView : public View {
   virtual void OnSegmentClick(const Ref<TalkingSegment>& segment, int clicks);
   virtual void QueueEvent(const Ref<TalkingTextEvent>& event);
 
-  /// A text that speaks without a player says so here, for `StopAudio` to reach it.
+  /// A text is about to speak: the one before it stops, and `StopAudio` will reach this one even
+  /// when it uses neither player.
   void SetSpeakingText(TalkingText& text);
 
  private:

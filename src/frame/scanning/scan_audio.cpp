@@ -85,6 +85,8 @@ bool ScanAudio::IsSpeaking() const {
 
 void ScanAudio::Stop() {
   if (_speech) _speech->Stop();
+  // A borrowed sound may be put to another use, which a later stop must not cut short.
+  if (_ownedChain.empty()) _speech.Reset();
   // Purged at once, because the command that starts the next link may be in the queue already.
   for (const Ref<Sound>& sound : std::exchange(_ownedChain, {})) {
     sound->Stop();

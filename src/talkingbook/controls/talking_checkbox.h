@@ -18,7 +18,6 @@ class TalkingCheckbox : public TalkingChoice {
  public:
   void Init(TalkingView& view, const Ref<FontDef>& font, const Ref<Paragraph>& text,
             double maxWidth, Color color);
-  /// Without a narration player.
   void Init(View& owner, TalkingView& talker, const Ref<FontDef>& font, const Ref<Paragraph>& text,
             double maxWidth, Color color);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,9 @@ class TimeCode {
 
   constexpr bool operator==(const TimeCode&) const = default;
 
+  /// From the start of the first to the end of the second; either may be missing.
+  static std::optional<TimeCode> Join(std::optional<TimeCode> first,
+                                      std::optional<TimeCode> second);
   /// Whether two positions fall in the same hundredth of a second.
   static bool SamePosition(double first, double second);
 

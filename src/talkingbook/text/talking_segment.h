@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class TalkingSegment : public Text {
   void Init(TalkingText& owner, std::string_view text, const Ref<FontDef>& font, Color color,
             SpacePadding padding, bool underline, Speech speech);
 
+  /// From the first of them that has a range to the last.
+  static std::optional<TimeCode> RangeOf(std::span<const Ref<TalkingSegment>> segments);
   static bool DoesEndSentence(std::string_view text);
   /// Whether the next word follows without a blank.
   static bool EndsWithHyphen(std::string_view text);
@@ -122,6 +125,7 @@ class TalkingSegment : public Text {
   Color _backgroundHighlightColor;
   Color _background = Colors::Transparent;
   bool _highlighted = false;
+  bool _showsSyllables = false;
   std::vector<Ref<Text>> _syllableSegments;
 
   Ref<NativeSprite> _icon;
