@@ -57,6 +57,7 @@ void ZoomableSprite::AddScrollView() {
 
   _scrollView = Engine::ScrollView::AddTo(SceneObject());
   _scrollView->SetBarSize(ScrollWidth);
+  _scrollView->SetCentersContent(true);
   _scrollView->SetContent(picture->GetNode());
   for (const Engine::Axis axis : {Engine::Axis::Horizontal, Engine::Axis::Vertical}) {
     Engine::Scrollbar& bar = _scrollView->Bar(axis);

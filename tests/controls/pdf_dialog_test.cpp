@@ -63,6 +63,7 @@ TEST_F(PdfDialogTest, TheWindowsGuideIsPagedByArrowsSwipesAndDots) {
   const Ref<PdfDialog> dialog = _app.WaitFor<PdfDialog>();
   EXPECT_TRUE(_app.Shows("User Guide"));
   EXPECT_FALSE(Left());
+  EXPECT_EQ(_app.ColorAt({200, 400}), _app.ColorAt({1168, 400})) << "the page is off centre";
 
   _app.Click(Right());
   EXPECT_EQ(PageShown(), 1);

@@ -223,7 +223,8 @@ void ScrollView::ArrangeParts() {
 void ScrollView::ShowOffset() {
   const Ref<Node> content = Content();
   if (!content || Destroyed()) return;
-  content->SetPosition(_offset * -1);
+  const Vector2 spare = _centersContent ? Viewport()->GetSize() - content->GetSize() : Vector2();
+  content->SetPosition(Vector2{std::max(spare.x, 0.0), std::max(spare.y, 0.0)} * 0.5 - _offset);
 
   const Vector2 position = NormalizedPosition();
   for (const Axis axis : Axes) {

@@ -31,6 +31,8 @@ class ScrollView final : public Behaviour, public IDragHandler, public IWheelHan
   /// Both axes scroll at first.
   bool Scrolls(Axis axis) const { return axis == Axis::Horizontal ? _scrollsX : _scrollsY; }
   void SetScrolls(Axis axis, bool scrolls);
+  /// Content that is smaller than the viewport lies in its middle instead of at its start.
+  void SetCentersContent(bool centers) { _centersContent = centers; }
   void SetMovementType(MovementType type) { _movement = type; }
   /// Layout units per notch of the wheel.
   double Sensitivity() const { return _sensitivity; }
@@ -72,6 +74,7 @@ class ScrollView final : public Behaviour, public IDragHandler, public IWheelHan
   MovementType _movement = MovementType::Elastic;
   double _barSize = DefaultBarSize;
   double _sensitivity = DefaultSensitivity;
+  bool _centersContent = false;
   bool _scrollsX = true;
   bool _scrollsY = true;
 
