@@ -102,7 +102,7 @@ class TalkingText : public Text,
   /// Empty for a text without words.
   const Ref<PlaySprite>& PlayButton() const { return _playButton; }
   bool ShowPlayButton() const;
-  void SetShowPlayButton(bool show);
+  virtual void SetShowPlayButton(bool show);
   static Ref<PlaySprite> CreatePlayArrow(View& owner, double size);
   bool Rollover() const override { return _rollover; }
   /// Also shows on the play arrow whether the chain is being read.

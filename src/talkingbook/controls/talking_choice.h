@@ -4,6 +4,8 @@
 
 namespace Quendry {
 
+class DialogItem;
+
 /// What talking check boxes and radio buttons share: a talking text with a mark on its play arrow,
 /// which is selected by the click that reads it.
 class TalkingChoice : public TalkingText {
@@ -24,20 +26,24 @@ class TalkingChoice : public TalkingText {
   /// Either way it ends up unselected.
   void SetActive(bool active) override;
   void SetRollover(bool rollover) override;
+  void SetVisible(bool visible) override;
+  void SetShowPlayButton(bool show) override;
 
  protected:
-  void Init(View& owner, TalkingView& talker, Ref<TalkingSound> sound, const Ref<FontDef>& font,
-            const Ref<Paragraph>& text, double maxWidth, Color color, Justify justify);
+  void Init(View& owner, TalkingView& talker, const Ref<FontDef>& font, const Ref<Paragraph>& text,
+            double maxWidth, Color color, Justify justify);
 
-  /// Brings the mark up to date, making it at first. Comes only while there is a play arrow.
+  /// Makes the mark at first, and calls `ShowMark`. Comes only while there is a play arrow.
   virtual void DrawMark() = 0;
-  /// Puts a mark at `offset` from the arrow, where it stays visible when the arrow is hidden.
-  void PlaceMark(NativeSprite& mark, Point offset);
+  /// Has the mark show the selection at `offset` from the arrow, even when the arrow is hidden.
+  void ShowMark(DialogItem& mark, Point offset);
 
  private:
   void Redraw();
 
   Ref<Paragraph> _reference;
+  /// Carries the mark and takes the presses in place of a hidden arrow.
+  Ref<NativeSprite> _markArea;
   bool _selected = false;
 };
 

@@ -136,8 +136,6 @@ void TalkingText::FollowSyllables() {
     StopSpeech();
     ReportWordFinished();
   } else if (playing && segment && segment->Syllables()) {
-    // In the pause after the recording its position no longer tells a syllable.
-    if (_singleWord->Position() == TimeSpan::Zero()) return;
     segment->HighlightSyllable(SyllableAt(*_singleWord, segment->Syllables()->Syllables.size()));
   } else if (segment && segment->GetVocabulary()) {
     PlayLitWord(segment, NowPlaying::PlayingSyllablesWord);
