@@ -64,6 +64,13 @@ class Tessor {
   static QueryRoutine UpdatePlexaPreferences(PlexaActiveUsers launch, std::string studentId,
                                              Ref<BasePreferences> preferences, bool forceThese);
 
+  using GetAvatarImageDelegate =
+      std::function<void(const std::shared_ptr<Engine::Texture>& picture)>;
+  /// Draws a student's avatar as Plexa has it: whole, or head and shoulders. `result` gets null when
+  /// there is none.
+  static QueryRoutine GetAvatarImage(std::string studentId, bool full,
+                                     GetAvatarImageDelegate result);
+
   /// Reads "a,r,g,b". Fewer parts give white, and no text gives `Colors::Transparent`.
   static Color ColorFromString(const OptionalText& text);
   /// Draws the picture, tinted, at its default position.

@@ -32,11 +32,11 @@ class UserIcon : public Object {
   /// Two entries stand for the same user when their names are identical, case included.
   bool Equals(const Ref<UserIcon>& other) const { return other && other->ToString() == ToString(); }
 
-  bool HasAvatar(const Ref<View>& view) const;
+  bool HasAvatar(const Ref<View>& view);
 
   /// What lists and dialogs show of the user: the picture shrunk to fit, else the head of the
   /// avatar in a frame, else an empty canvas.
-  Ref<NativeSprite> CreateSprite(const Ref<View>& view, int width, int height) const;
+  Ref<NativeSprite> CreateSprite(const Ref<View>& view, int width, int height);
 
  private:
   Ref<TextResource> _name;

@@ -11,6 +11,7 @@
 #include "frame/utils/file_path.h"
 #include "frame/window/window.h"
 #include "resources/media/sound.h"
+#include "users/avatar/avatar.h"
 #include "users/preferences/base_preferences.h"
 
 namespace Quendry::XmlDataRepository {
@@ -154,6 +155,10 @@ void SavePreferences(const Ref<BasePreferences>& preferences, const CommandInfo&
   if (const Ref<Window> window = Window::MainWindow(); window && command) {
     window->QueueCommand(command.SubCommand(failure ? Payload(*failure) : Payload()));
   }
+}
+
+void SaveAvatar(const Avatar& avatar, const CommandInfo& command) {
+  SavePreferences(avatar.GetPreferences(), command);
 }
 
 }  // namespace Quendry::XmlDataRepository

@@ -7,6 +7,7 @@
 
 namespace Quendry {
 
+class Avatar;
 class BasePreferences;
 class View;
 
@@ -76,6 +77,7 @@ std::optional<std::string> Save(const Ref<BasePreferences>& preferences);
 
 /// Also queues `command` on the main window, carrying the failure's message or nothing.
 void SavePreferences(const Ref<BasePreferences>& preferences, const CommandInfo& command);
+void SaveAvatar(const Avatar& avatar, const CommandInfo& command);
 
 }  // namespace XmlDataRepository
 }  // namespace Quendry

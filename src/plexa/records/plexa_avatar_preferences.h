@@ -8,6 +8,15 @@ namespace Quendry {
 /// row that was only initialised holds none of them.
 class PlexaAvatarPreferences : public Object {
  public:
+  /// The call that finds a student's row.
+  static ServerCall Lookup(const std::string& studentId);
+
+  /// These three need a `date`, and send it as it is. `EnsureExists` makes an empty row when the
+  /// student has none.
+  QueryRoutine Insert(Ref<Auth> session, Auth::QueryResult result) const;
+  QueryRoutine Update(Ref<Auth> session, Auth::QueryResult result) const;
+  QueryRoutine EnsureExists(Ref<Auth> session, Auth::QueryResult result) const;
+
   /// Sets `date` to now, and sends the whole record.
   QueryRoutine UpdateToPlexa(Ref<Auth> session, Auth::QueryResult result);
 
@@ -32,6 +41,10 @@ class PlexaAvatarPreferences : public Object {
   OptionalText beard_id;
   OptionalText transportation_id;
   OptionalText hat_id;
+
+ private:
+  /// The date and the figure, in the order in which the server's functions take them.
+  QueryParameters Values() const;
 };
 
 }  // namespace Quendry

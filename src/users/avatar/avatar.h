@@ -14,6 +14,7 @@ namespace Quendry {
 class AvatarBody;
 class Sound;
 class SpeechBalloon;
+enum class AvatarVoice;
 enum class SpeechBalloonType;
 
 enum class AvatarGender { Boy, Girl };
@@ -80,6 +81,8 @@ class Avatar : public Sprite {
   const Ref<AvatarEyeColorPreference>& EyeColor() const { return _eyeColor; }
 
   AvatarGender Gender() const;
+  /// The voice that suits the figure.
+  AvatarVoice Voice() const;
   const AvatarParts& HatChoices() const { return AvatarLayer::Head::Hats(); }
 
   /// The pictures follow, except for the wheelchair, which shows when the figure is next made.

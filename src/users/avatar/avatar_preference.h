@@ -77,9 +77,10 @@ class AvatarEyePreference : public AvatarPreference {
   void StopBlink();
 
  private:
+  /// Makes freshly built pictures into eyes: tinted, inside their whites, and blinking.
+  void Animate();
   void PutEyesInWhites() const;
   void PrepareBlink();
-  void BlinkAgain();
 
   OrderedMap<std::string, double> _pupilY;
   Ref<ScaleAnimation> _blink;
