@@ -66,8 +66,8 @@ class Tessor {
 
   using GetAvatarImageDelegate =
       std::function<void(const std::shared_ptr<Engine::Texture>& picture)>;
-  /// Draws a student's avatar as Plexa has it: whole, or head and shoulders. `result` gets null when
-  /// there is none.
+  /// Draws a student's avatar as Plexa has it: whole, or head and shoulders. `result` gets null
+  /// when there is none.
   static QueryRoutine GetAvatarImage(std::string studentId, bool full,
                                      GetAvatarImageDelegate result);
 

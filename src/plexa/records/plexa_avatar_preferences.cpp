@@ -9,24 +9,40 @@ ServerCall PlexaAvatarPreferences::Lookup(const std::string& studentId) {
 }
 
 QueryParameters PlexaAvatarPreferences::Values() const {
-  return {PlexaUtils::ToSql(date.value()), is_boy, color, head_id, skin_color, hair_id, hair_color,
-          eyebrow_id, eye_id, eye_color, nose_id, glasses_id, mouth_id, beard_id, transportation_id,
+  return {PlexaUtils::ToSql(date.value()),
+          is_boy,
+          color,
+          head_id,
+          skin_color,
+          hair_id,
+          hair_color,
+          eyebrow_id,
+          eye_id,
+          eye_color,
+          nose_id,
+          glasses_id,
+          mouth_id,
+          beard_id,
+          transportation_id,
           hat_id};
 }
 
 QueryRoutine PlexaAvatarPreferences::Insert(Ref<Auth> session, Auth::QueryResult result) const {
   QueryParameters values = Values();
   values.insert(values.begin(), student_id);
-  return session->QueryStudent(student_id, "InsertAvatarPrefs", "ssissssssssssssss", values, result);
+  return session->QueryStudent(student_id, "InsertAvatarPrefs", "ssissssssssssssss", values,
+                               result);
 }
 
 QueryRoutine PlexaAvatarPreferences::Update(Ref<Auth> session, Auth::QueryResult result) const {
   QueryParameters values = Values();
   values.emplace_back(student_id);
-  return session->QueryStudent(student_id, "UpdateAvatarPrefs", "sisssssssssssssss", values, result);
+  return session->QueryStudent(student_id, "UpdateAvatarPrefs", "sisssssssssssssss", values,
+                               result);
 }
 
-QueryRoutine PlexaAvatarPreferences::EnsureExists(Ref<Auth> session, Auth::QueryResult result) const {
+QueryRoutine PlexaAvatarPreferences::EnsureExists(Ref<Auth> session,
+                                                  Auth::QueryResult result) const {
   return session->QueryStudentIfNotExist(
       student_id, Lookup(student_id),
       {"InitAvatarPref", "ss", {student_id, PlexaUtils::ToSql(date.value())}}, result);

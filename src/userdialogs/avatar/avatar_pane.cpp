@@ -23,7 +23,7 @@ constexpr TimeSpan kPulseDuration = TimeSpan::FromSeconds(0.2);
 constexpr double kPulseScale = 0.95;
 
 Ref<TextResource> PromptFor(const std::optional<std::string>& userName) {
-  using Teacher = SystemLanguage::Teacher;
+  namespace Teacher = SystemLanguage::Teacher;
   return userName ? Teacher::ThisUserMostResembles()->ReplaceText("[user]", *userName)
                   : Teacher::ThisGuestMostResembles();
 }

@@ -262,15 +262,24 @@ std::vector<Ref<AvatarPreference>> Avatar::Parts() const {
 
 Ref<Sprite> Avatar::GetLayerSprite(AvatarLayer::Ids id) const {
   switch (id) {
-    case Ids::Eyebrows: return PictureOf(_eyebrowId);
-    case Ids::FacialHair: return PictureOf(_beardId);
-    case Ids::Hair: return PictureOf(_hairId);
-    case Ids::HairBack: return _hairId ? _hairId->Layer2() : nullptr;
-    case Ids::HeadId: return PictureOf(_headId);
-    case Ids::Ears: return _ears;
-    case Ids::Nose: return PictureOf(_noseId);
-    case Ids::Mouth: return _mouthId && !HasOwnColors(*_mouthId) ? _mouthId->GetSprite() : nullptr;
-    default: return _body ? _body->GetLayer(id) : nullptr;
+    case Ids::Eyebrows:
+      return PictureOf(_eyebrowId);
+    case Ids::FacialHair:
+      return PictureOf(_beardId);
+    case Ids::Hair:
+      return PictureOf(_hairId);
+    case Ids::HairBack:
+      return _hairId ? _hairId->Layer2() : nullptr;
+    case Ids::HeadId:
+      return PictureOf(_headId);
+    case Ids::Ears:
+      return _ears;
+    case Ids::Nose:
+      return PictureOf(_noseId);
+    case Ids::Mouth:
+      return _mouthId && !HasOwnColors(*_mouthId) ? _mouthId->GetSprite() : nullptr;
+    default:
+      return _body ? _body->GetLayer(id) : nullptr;
   }
 }
 

@@ -71,21 +71,36 @@ void AvatarBody::AddClothes() {
 Ref<Sprite> AvatarBody::GetLayer(AvatarLayer::Ids id) {
   using enum AvatarLayer::Ids;
   switch (id) {
-    case Shirt: return _shirt;
-    case Shoes: return _shoes;
-    case Pants: return _jeans;
-    case Body: return this;
-    case ArmLeft: return _armL;
-    case ArmRight: return _armR;
-    case ShoulderLeft: return _shoulderL;
-    case ShoulderRight: return _shoulderR;
-    case ShirtSleeve: return _shirtSleeve;
-    case ShirtPoint: return _shirtPoint;
-    case ArmPoint: return _armPoint;
-    case ArmLeftClap: return _armClapL;
-    case ArmRightClap: return _armClapR;
-    case Legs: return _legs;
-    default: return nullptr;
+    case Shirt:
+      return _shirt;
+    case Shoes:
+      return _shoes;
+    case Pants:
+      return _jeans;
+    case Body:
+      return this;
+    case ArmLeft:
+      return _armL;
+    case ArmRight:
+      return _armR;
+    case ShoulderLeft:
+      return _shoulderL;
+    case ShoulderRight:
+      return _shoulderR;
+    case ShirtSleeve:
+      return _shirtSleeve;
+    case ShirtPoint:
+      return _shirtPoint;
+    case ArmPoint:
+      return _armPoint;
+    case ArmLeftClap:
+      return _armClapL;
+    case ArmRightClap:
+      return _armClapR;
+    case Legs:
+      return _legs;
+    default:
+      return nullptr;
   }
 }
 

@@ -130,52 +130,140 @@ const Ref<SpriteResource>& Ears() {
 }
 
 const AvatarParts& Heads() {
-  static const auto parts = Table({{"head_narrow", 35, 24}, {"head_oval", 35, 25}, {"head_apple", 35, 22}, {"head_pear", 35, 22}});
+  static const auto parts = Table({{"head_narrow", 35, 24},
+                                   {"head_oval", 35, 25},
+                                   {"head_apple", 35, 22},
+                                   {"head_pear", 35, 22}});
   return parts;
 }
 
 const AvatarParts& Mouth() {
-  static const auto parts = Table({{"mouth1", 65, 123}, {"mouth2", 67, 124}, {"mouth3", 68, 124}, {"mouth4", 70, 125}, {"mouth5", 68, 124}, {"mouth6", 72, 125}, {"mouth7", 73, 122}, {"mouth8", 67, 122}, {"mouth9", 62, 119}, {"mouth10", 70, 121}, {"mouth11", 65, 121}, {"mouth12", 67, 124}, {"mouth13", 69, 122}, {"mouth14", 64, 122}});
+  static const auto parts = Table({{"mouth1", 65, 123},
+                                   {"mouth2", 67, 124},
+                                   {"mouth3", 68, 124},
+                                   {"mouth4", 70, 125},
+                                   {"mouth5", 68, 124},
+                                   {"mouth6", 72, 125},
+                                   {"mouth7", 73, 122},
+                                   {"mouth8", 67, 122},
+                                   {"mouth9", 62, 119},
+                                   {"mouth10", 70, 121},
+                                   {"mouth11", 65, 121},
+                                   {"mouth12", 67, 124},
+                                   {"mouth13", 69, 122},
+                                   {"mouth14", 64, 122}});
   return parts;
 }
 
 const AvatarParts& Noses() {
-  static const auto parts = Table({{"nose1", 71, 112}, {"nose2", 69, 92}, {"nose3", 69, 104}, {"nose4", 74, 94}, {"nose5", 72, 105}, {"nose6", 71, 92}, {"nose7", 72, 91}, {"nose8", 73, 106}, {"nose9", 70, 109}, {"nose10", 71, 110}, {"nose11", 69, 91}, {"nose12", 72, 93}});
+  static const auto parts = Table({{"nose1", 71, 112},
+                                   {"nose2", 69, 92},
+                                   {"nose3", 69, 104},
+                                   {"nose4", 74, 94},
+                                   {"nose5", 72, 105},
+                                   {"nose6", 71, 92},
+                                   {"nose7", 72, 91},
+                                   {"nose8", 73, 106},
+                                   {"nose9", 70, 109},
+                                   {"nose10", 71, 110},
+                                   {"nose11", 69, 91},
+                                   {"nose12", 72, 93}});
   return parts;
 }
 
 const AvatarParts& Eyes() {
-  static const auto parts = Table({{"eyes1", 44, 84}, {"eyes2", 46, 87}, {"eyes3", 48, 85}, {"eyes4", 48, 84}, {"eyes5", 44, 83}, {"eyes6", 48, 84}, {"eyes7", 48, 82}, {"eyes8", 55, 87}, {"eyes9", 56, 88}, {"eyes10", 50, 90}, {"eyes11", 50, 85}, {"eyes12", 49, 84}});
+  static const auto parts = Table({{"eyes1", 44, 84},
+                                   {"eyes2", 46, 87},
+                                   {"eyes3", 48, 85},
+                                   {"eyes4", 48, 84},
+                                   {"eyes5", 44, 83},
+                                   {"eyes6", 48, 84},
+                                   {"eyes7", 48, 82},
+                                   {"eyes8", 55, 87},
+                                   {"eyes9", 56, 88},
+                                   {"eyes10", 50, 90},
+                                   {"eyes11", 50, 85},
+                                   {"eyes12", 49, 84}});
   return parts;
 }
 
 const AvatarParts& Eyebrows() {
-  static const auto parts = Table({{"eyebrow1", 43, 73}, {"eyebrow2", 44, 76}, {"eyebrow3", 45, 74}, {"eyebrow4", 42, 71}, {"eyebrow5", 44, 68}, {"eyebrow6", 48, 73}, {"eyebrow7", 46, 68}, {"eyebrow8", 45, 74}, {"eyebrow9", 51, 72}, {"eyebrow10", 43, 70}, {"eyebrow11", 47, 75}, {"eyebrow12", 47, 74}});
+  static const auto parts = Table({{"eyebrow1", 43, 73},
+                                   {"eyebrow2", 44, 76},
+                                   {"eyebrow3", 45, 74},
+                                   {"eyebrow4", 42, 71},
+                                   {"eyebrow5", 44, 68},
+                                   {"eyebrow6", 48, 73},
+                                   {"eyebrow7", 46, 68},
+                                   {"eyebrow8", 45, 74},
+                                   {"eyebrow9", 51, 72},
+                                   {"eyebrow10", 43, 70},
+                                   {"eyebrow11", 47, 75},
+                                   {"eyebrow12", 47, 74}});
   return parts;
 }
 
 const AvatarParts& Glasses() {
-  static const auto parts = Table({{"glasses1", 39, 87}, {"glasses2", 37, 82}, {"glasses3", 40, 84}, {"glasses4", 33, 79}, {"glasses5", 38, 75}, {"glasses6", 39, 76}});
+  static const auto parts = Table({{"glasses1", 39, 87},
+                                   {"glasses2", 37, 82},
+                                   {"glasses3", 40, 84},
+                                   {"glasses4", 33, 79},
+                                   {"glasses5", 38, 75},
+                                   {"glasses6", 39, 76}});
   return parts;
 }
 
 const AvatarParts& Hair() {
-  static const auto parts = Table({{"bhair1", 19, 5}, {"bhair2", 23, 11}, {"bhair3", 11, 6}, {"bhair4", 17, 8}, {"bhair5", 33, 20}, {"bhair6", 34, 21}, {"bhair7", 31, 5}, {"bhair8", 12, 6}, {"bhair9", 33, 18}, {"bhair10", 26, 10}, {"ghair1", 23, 18}, {"ghair2", 14, 18}, {"ghair3", 26, 19}, {"ghair4", 32, 0}, {"ghair5", 33, 17}, {"ghair6", 14, 16}, {"ghair7", 2, 13}, {"ghair8", 20, 5}, {"ghair9", 32, 16}, {"ghair10", 20, 14}});
+  static const auto parts =
+      Table({{"bhair1", 19, 5},  {"bhair2", 23, 11},  {"bhair3", 11, 6},  {"bhair4", 17, 8},
+             {"bhair5", 33, 20}, {"bhair6", 34, 21},  {"bhair7", 31, 5},  {"bhair8", 12, 6},
+             {"bhair9", 33, 18}, {"bhair10", 26, 10}, {"ghair1", 23, 18}, {"ghair2", 14, 18},
+             {"ghair3", 26, 19}, {"ghair4", 32, 0},   {"ghair5", 33, 17}, {"ghair6", 14, 16},
+             {"ghair7", 2, 13},  {"ghair8", 20, 5},   {"ghair9", 32, 16}, {"ghair10", 20, 14}});
   return parts;
 }
 
 const AvatarParts& HairBack() {
-  static const auto parts = Table({{"bhair9", 39, 25}, {"ghair1", 10, 88}, {"ghair2", 20, 25}, {"ghair3", 28, 25}, {"ghair5", -30, 8}, {"ghair6", 29, 25}, {"ghair8", 4, 103}, {"ghair9", 3, 104}}, "_back");
+  static const auto parts = Table({{"bhair9", 39, 25},
+                                   {"ghair1", 10, 88},
+                                   {"ghair2", 20, 25},
+                                   {"ghair3", 28, 25},
+                                   {"ghair5", -30, 8},
+                                   {"ghair6", 29, 25},
+                                   {"ghair8", 4, 103},
+                                   {"ghair9", 3, 104}},
+                                  "_back");
   return parts;
 }
 
 const AvatarParts& FacialHair() {
-  static const auto parts = Table({{"stubble", 46, 125}, {"mustache_beard", 38, 113}, {"mustache", 61, 117}, {"goatee", 39, 113}});
+  static const auto parts = Table({{"stubble", 46, 125},
+                                   {"mustache_beard", 38, 113},
+                                   {"mustache", 61, 117},
+                                   {"goatee", 39, 113}});
   return parts;
 }
 
 const AvatarParts& Hats() {
-  static const auto parts = Table({{"hat1", 16, -14}, {"hat2", 19, -3}, {"hat3", 20, -8}, {"hat4", 5, -14}, {"hat5", -15, -36}, {"hat6", 8, -8}, {"hat7", 27, -6}, {"hat8", 6, -17}, {"hat9", 16, -14}, {"hat10", -7, -33}, {"hat11", -40, -44}, {"hat12", 10, -5}, {"hat13", 20, -10}, {"hat14", 14, -1}, {"hat15", 27, -1}, {"hat16", 25, -8}, {"hat17", 85, -12}, {"hat18", 1, 12}, {"hat19", 8, 10}});
+  static const auto parts = Table({{"hat1", 16, -14},
+                                   {"hat2", 19, -3},
+                                   {"hat3", 20, -8},
+                                   {"hat4", 5, -14},
+                                   {"hat5", -15, -36},
+                                   {"hat6", 8, -8},
+                                   {"hat7", 27, -6},
+                                   {"hat8", 6, -17},
+                                   {"hat9", 16, -14},
+                                   {"hat10", -7, -33},
+                                   {"hat11", -40, -44},
+                                   {"hat12", 10, -5},
+                                   {"hat13", 20, -10},
+                                   {"hat14", 14, -1},
+                                   {"hat15", 27, -1},
+                                   {"hat16", 25, -8},
+                                   {"hat17", 85, -12},
+                                   {"hat18", 1, 12},
+                                   {"hat19", 8, 10}});
   return parts;
 }
 
@@ -193,12 +281,15 @@ const AvatarParts& EyesWhite() {
 }
 
 const std::vector<std::string>& MouthRed() {
-  static const std::vector<std::string> ids = {"mouth1", "mouth3", "mouth7", "mouth8", "mouth9", "mouth14"};
+  static const std::vector<std::string> ids = {"mouth1", "mouth3", "mouth7",
+                                               "mouth8", "mouth9", "mouth14"};
   return ids;
 }
 
 const OrderedMap<std::string, double>& EyesPupilY() {
-  static const OrderedMap<std::string, double> heights = {{"eyes1", 9}, {"eyes2", 5}, {"eyes3", 9}, {"eyes4", 7}, {"eyes5", 9}, {"eyes6", 6}, {"eyes7", 10}, {"eyes8", 9}, {"eyes9", 7}, {"eyes10", 0}};
+  static const OrderedMap<std::string, double> heights = {
+      {"eyes1", 9}, {"eyes2", 5},  {"eyes3", 9}, {"eyes4", 7}, {"eyes5", 9},
+      {"eyes6", 6}, {"eyes7", 10}, {"eyes8", 9}, {"eyes9", 7}, {"eyes10", 0}};
   return heights;
 }
 

@@ -58,7 +58,8 @@ void Avatar::Clap(TimeSpan duration) {
 void Avatar::WalkHorizontal(double distance, CommandInfo finish) {
   _endWalkCommand = std::move(finish);
   _isWalking = true;
-  const TimeSpan travel = _body ? std::min(kLongestWalk, _body->GetTravelTime(distance)) : TimeSpan();
+  const TimeSpan travel =
+      _body ? std::min(kLongestWalk, _body->GetTravelTime(distance)) : TimeSpan();
   Place(X() + distance, Y());
 
   const Ref<View> view = Owner();

@@ -74,8 +74,9 @@ void Avatar::UpdateMouth() {
 }
 
 std::optional<double> Avatar::SpeechLevel() const {
-  const auto playing = std::find_if(_speechSync.rbegin(), _speechSync.rend(),
-                                    [](const SpeechSync& sync) { return sync.Speech->IsPlaying(); });
+  const auto playing =
+      std::find_if(_speechSync.rbegin(), _speechSync.rend(),
+                   [](const SpeechSync& sync) { return sync.Speech->IsPlaying(); });
   if (playing == _speechSync.rend()) return std::nullopt;
   const int frame =
       ToInt(playing->Speech->Position().TotalSeconds() * kMp3FramesPerSecond) + kLeadFrames;
