@@ -1,59 +1,73 @@
 #include <gmock/gmock.h>
 
+#include "app/shell/assets/vesk_resources.h"
 #include "asset_checks.h"
-#include "resources/font_resource.h"
-#include "resources/resource_file.h"
 
-namespace Quendry {
+namespace Vesk {
 namespace {
 
-class AppAssetsTest : public Testing::AssetChecks {
- protected:
-  static Ref<ResourceFile> AppFile() { return Make<ResourceFile>("Veskora Shared//Resources"); }
-};
+using Buttons = VeskResources::Buttons;
+using Fonts = VeskResources::Fonts;
+using Graphics = VeskResources::Graphics;
+using Sounds = VeskResources::Sounds;
+using Symbols = VeskResources::Symbols;
+
+using AppAssetsTest = Testing::AssetChecks;
 
 TEST_F(AppAssetsTest, PicturesHaveTheSizesThatTheLayoutsAssume) {
-  constexpr struct {
-    const char* name;
+  const struct {
+    Ref<SpriteResource> picture;
     int width, height;
-  } Cases[] = {
-      {"background2", 1368, 768},   {"background2-logo", 1368, 768},
-      {"book", 520, 600},           {"dot", 12, 12},
-      {"checkmark", 18, 18},        {"Buttons/btnBook", 270, 320},
-      {"Buttons/btnBig", 166, 166}, {"Buttons/btnSmall", 93, 93},
-      {"Buttons/button", 133, 78},  {"Buttons/back", 60, 60},
-      {"Buttons/next", 60, 60},
+  } cases[] = {
+      {Graphics::Background(), 1368, 768}, {Graphics::BackgroundLogo(), 1368, 768},
+      {Graphics::Book(), 520, 600}, {Graphics::Dot(), 12, 12}, {Graphics::Checkmark(), 18, 18},
+      {Buttons::Book(), 270, 320}, {Buttons::Big(), 166, 166}, {Buttons::Small(), 93, 93},
+      {Buttons::Button(), 133, 78}, {Buttons::Back(), 60, 60}, {Buttons::Next(), 60, 60},
   };
-  for (const auto& [name, width, height] : Cases) {
-    const auto picture = Make<SpriteResource>(AppFile(), "Graphics", name);
+  for (const auto& [picture, width, height] : cases) {
     ASSERT_NO_FATAL_FAILURE(ExpectPicture(*picture, Slicing::Whole));
-    EXPECT_EQ(picture->BitmapSource()->Width(), width) << name;
-    EXPECT_EQ(picture->BitmapSource()->Height(), height) << name;
+    EXPECT_EQ(picture->BitmapSource()->Width(), width) << picture->Filename();
+    EXPECT_EQ(picture->BitmapSource()->Height(), height) << picture->Filename();
   }
 }
 
 TEST_F(AppAssetsTest, SymbolsAndStretchedPicturesLoad) {
-  for (const char* name : {"pre-teach", "topic", "opinion", "reason-1", "conclusion", "intro",
-                           "pre-teach-opinion-apple", "vocab", "write"}) {
-    ExpectPicture(*Make<SpriteResource>(AppFile(), "Graphics/Symbols", name), Slicing::Whole);
+  for (const auto& symbol : {Symbols::PreTeach(), Symbols::Topic(), Symbols::Opinion(), Symbols::Reason(), Symbols::Conclusion(), Symbols::Intro(), Symbols::PreTeachOpinionApple(), Symbols::Vocab(), Symbols::Write()}) {
+    ExpectPicture(*symbol, Slicing::Whole);
   }
-  for (const char* name : {"flashcard", "circle", "Buttons/btnBookHighlight"}) {
-    ExpectPicture(*Make<SpriteResource>(AppFile(), "Graphics", name), Slicing::Sliced);
-  }
+  ExpectPicture(*Graphics::Card(), Slicing::Sliced);
+  ExpectPicture(*Graphics::Circle(), Slicing::Sliced);
+  ExpectPicture(*Buttons::BookHighlight(), Slicing::Sliced);
 }
 
 TEST_F(AppAssetsTest, FontsLoad) {
-  for (const char* name : {"ERASBD.TTF", "AKZIGBB_.TTF", "AKZIGBBI.TTF", "GRILCB__.TTF",
-                           "SF Cartoonist Hand Bold.ttf"}) {
-    EXPECT_TRUE(Make<FontResource>(AppFile(), "Fonts", name, "")->FontSource()) << name;
+  for (const auto& font : {Fonts::ErasItc(), Fonts::Akzidenz(), Fonts::AkzidenzItalic(), Fonts::GrilledCheese(), Fonts::Cartoon()}) {
+    EXPECT_TRUE(font->FontSource()) << font->Filename();
   }
 }
 
 TEST_F(AppAssetsTest, EffectsAndMusicAreSoftAndTheLoopHasNoSeam) {
-  for (const char* name : {"Fx/ding.mp3", "Fx/beep.mp3", "Music/vesk-loop.mp3"}) {
-    ExpectSoftSound(*Make<SoundResource>(AppFile(), "Sounds", name, SoundType::Effect));
+  for (const auto& sound : {Sounds::Fx::Ding(), Sounds::Fx::Beep(), Sounds::Music::Loop()}) {
+    ExpectSoftSound(*sound);
+  }
+}
+
+TEST_F(AppAssetsTest, EverySpokenNameAndPhraseIsRecorded) {
+  using Names = VeskResources::Scanning;
+  std::vector recordings{Names::Back(), Names::Cancel(), Names::Exit(), Names::Hint(), Names::Next(), Names::No(), Names::Ok(), Names::Play(), Names::Read(), Names::Write(), Names::ReadAndWrite(), Names::PreTeach(), Names::Test(), Names::Yes(), Names::Picture(), Names::Undo(), Names::Logout(), Names::Quit(), Sounds::Veskora(), Sounds::Prediction(), Sounds::Vocabulary(), Sounds::Read(), Sounds::ReadAndWrite(), Sounds::Lessa().TouchTheWordThatMeans};
+  for (const Narrator& says : {Sounds::Tovin(), Sounds::Lessa()}) {
+    recordings.insert(recordings.end(), {says.FindTheWord, says.ThatIsTheWord, says.ThisIs, says.ThisIsTheWord, says.Means, says.Touch, says.TouchTheWord, says.WhatWordMeans, says.NowWhatDoYouThinkTheStoryWasAbout, says.ReadTheStoryToFindOut, says.ThatFactDoesNotSupportYourOpinion, says.YouPredictedTheStoryWouldBeAbout, says.YouWereCorrect, says.Yes, says.Excellent, says.GoodJob, says.GreatWork, says.ThatsIt});
+  }
+  for (const auto& recording : recordings) EXPECT_TRUE(recording->AudioSource()) << recording->ToString();
+}
+
+TEST_F(AppAssetsTest, EachNarratorPraisesInARotationOfTheirOwn) {
+  Narrator lessa("lessa");
+  for (const char* praise : {"Yes", "Excellent", "GoodJob", "GreatWork", "ThatsIt", "Yes"}) {
+    EXPECT_EQ(lessa.NextFeedback()->AssetName(), std::string("lessa") + praise);
+    Sounds::Tovin().NextFeedback();
   }
 }
 
 }  // namespace
-}  // namespace Quendry
+}  // namespace Vesk

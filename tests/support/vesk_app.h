@@ -40,6 +40,9 @@ class VeskApp : public TestApp {
 
   void GoTo(VeskPage page);
 
+  /// The file names of all sounds that are playing, the music included.
+  std::vector<std::string> Playing();
+
   /// The current student's records as the store has them, with their members.
   std::vector<Ref<Results>> StoredResults() const;
 };

@@ -6,8 +6,11 @@
 #include "app/shell/assets/vesk_resources.h"
 #include "app/shell/content/story.h"
 #include "app/shell/dialogs/about.h"
+#include "app/shell/dialogs/options_tab.h"
 #include "app/shell/screens/intro.h"
 #include "base/scope_exit.h"
+#include "controls/options/tab_control.h"
+#include "resources/languages/system_language.h"
 #include "resources/media/sound.h"
 #include "talkingbook/text_to_speech_voice.h"
 #include "ui/look_and_feel.h"
@@ -69,6 +72,8 @@ void VeskWindow::OnAbout() {
 }
 
 void VeskWindow::OnLoadOptions(const Ref<TabControl>& tabs) {
+  tabs->AddTab(SystemLanguage::Teacher::ProgramSettings(), Make<OptionsTab>(_preferences, *tabs),
+               SystemLanguage::Teacher::HelpText::ProgramOptions());
   Window::OnLoadOptions(tabs);
 }
 

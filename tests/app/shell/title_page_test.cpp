@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "app/shell/content/question.h"
+#include "app/shell/content/story_resources.h"
+#include "app/shell/content/writing.h"
+#include "app/shell/screens/book_launcher.h"
+#include "app/shell/screens/intro.h"
+#include "app/shell/screens/toc_button.h"
+#include "controls/dialogs/modal_dialog.h"
+#include "controls/exit_button.h"
+#include "data/tree/results.h"
+#include "support/vesk_app.h"
+#include "talkingbook/document/glossary.h"
+#include "talkingbook/talking_text.h"
+
+namespace Vesk {
+namespace {
+
+class TitlePageTest : public testing::Test {
+ protected:
+  bool IsReading() const {
+    return std::ranges::any_of(_app.FindAll<TalkingText>(),
+                               [](const auto& text) { return text->IsSpeechPlaying(); });
+  }
+  bool StartsReading() {
+    return _app.RunUntil([this] { return IsReading(); }, 3);
+  }
+  void ClickExit() { _app.Click(_app.FindAll<ExitButton>().at(0)); }
+
+  Testing::VeskApp _app;
+};
+
+TEST_F(TitlePageTest, AStudentPicksABookAndAChapterAndLeavesTheSameWay) {
+  _app.SaveScreenshot("shelf");
+  _app.Click("Radio Nine");
+  EXPECT_EQ(_app.FindAll<TocButton>().size(), 5U);
+  EXPECT_FALSE(_app.Shows("Vocabulary"));
+  EXPECT_TRUE(StartsReading());
+  _app.SaveScreenshot("title-chapters");
+
+  _app.Tap(_app.FindAll<TocButton>().at(1));
+  _app.WaitForText("Vocabulary");
+  EXPECT_FALSE(IsReading());
+  EXPECT_FALSE(_app.Main().CurrentStory()->GetGlossary()->Keys().empty());
+  EXPECT_TRUE(_app.Screen<BookLauncher>()->GlossarySound());
+  EXPECT_EQ(_app.Main().OpenResults()->Activity(), "Radio Nine");
+  EXPECT_EQ(_app.Main().OpenResults()->Category(), "Chapters 3 & 4");
+  _app.AdvanceSeconds(1);
+  _app.SaveScreenshot("title-activities");
+
+  ClickExit();
+  EXPECT_EQ(_app.FindAll<TocButton>().size(), 5U);
+  ClickExit();
+  EXPECT_TRUE(_app.Screen<Intro>());
+}
+
+TEST_F(TitlePageTest, EveryPartOfEveryStoryLoadsWithoutAComplaint) {
+  for (const Ref<Story>& story : StoryResources::Stories()) {
+    for (int part = 0; part < std::ssize(story->Parts()); ++part) {
+      _app.OpenStory(story, part);
+      EXPECT_GE(story->PageCount(), 8) << story->Title();
+      EXPECT_TRUE(story.As<Writing>()->CurrentWritingPart()->Topic2()->Opinion2->Conclusion);
+    }
+  }
+}
+
+TEST_F(TitlePageTest, SwitchesReachABookAChapterAndAnActivity) {
+  _app.UseSwitches(ScanType::DoubleSwitch, AuditoryCueType::Speech);
+  _app.SelectWithSwitches("Red Dust");
+  _app.ScanTo(_app.FindAll<TocButton>().at(3));
+  _app.AdvanceSeconds(0.5);
+  _app.SaveScreenshot("title-scanning");
+  _app.SelectWithSwitches(_app.FindAll<TocButton>().at(3));
+  EXPECT_EQ(_app.Main().CurrentStory()->Part(), 3);
+
+  _app.SelectWithSwitches("Read & Write");
+  _app.WaitFor([this] { return !_app.Screen<BookLauncher>(); }, 5);
+}
+
+TEST_F(TitlePageTest, TheTitleIsReadOnceForEachOpeningAndATapSilencesIt) {
+  _app.OpenStory("The Wolves Come Back");
+  ASSERT_TRUE(StartsReading());
+  _app.SaveScreenshot("title-single");
+  _app.Tap({50, 700});
+  EXPECT_FALSE(IsReading());
+
+  _app.GoTo(VeskPage::StoryTitleBack);
+  EXPECT_FALSE(StartsReading());
+  _app.OpenStory("The Wolves Come Back");
+  EXPECT_TRUE(StartsReading());
+}
+
+TEST_F(TitlePageTest, LeavingAsksFirstOnceThereAreAnswers) {
+  const auto story = _app.OpenFixtureStory();
+  _app.SaveScreenshot("title-plain");
+  _app.Main().SetAnswered(QuestionType::Setting, story->GetQuestion(QuestionType::Setting)->Answer());
+
+  ClickExit();
+  _app.Click("No");
+  EXPECT_TRUE(_app.Screen<BookLauncher>());
+  ClickExit();
+  _app.Click("Yes");
+  EXPECT_TRUE(_app.Screen<Intro>());
+}
+
+TEST_F(TitlePageTest, TheRecapOfAPredictionLeadsIntoTheReadingUnlessItIsStopped) {
+  const auto story = _app.OpenFixtureStory();
+  _app.Main().SetAnswered(QuestionType::Prediction,
+                          story->GetQuestion(QuestionType::Prediction)->Answer());
+  const auto hasLeft = [this] { return !_app.Screen<BookLauncher>(); };
+
+  _app.GoTo(VeskPage::StoryTitle2);
+  _app.AdvanceSeconds(1);
+  _app.Main().StopAudio();
+  EXPECT_FALSE(_app.RunUntil(hasLeft, 20));
+
+  _app.GoTo(VeskPage::StoryTitle2);
+  EXPECT_FALSE(_app.RunUntil(hasLeft, 4));
+  EXPECT_TRUE(_app.RunUntil(hasLeft, 16));
+}
+
+TEST_F(TitlePageTest, AStoryWithAMissingFileLeadsBackToTheShelf) {
+  const auto& file = StoryResources::Instance();
+  _app.ExpectLog("Lost Chapter.xml");
+  _app.ExpectLog("The Lost Kite - writing.xml");
+  _app.AllowLog("glossary - writing.xml");
+
+  const std::vector<std::string> chapters{"Chapters 1 & 2", "Lost Chapter"};
+  for (const Ref<Story> story : {Make<Writing>(file, "Radio Nine", chapters, false),
+                                 Make<Writing>(file, "The Lost Kite")}) {
+    _app.Send(VeskCommands::LoadBook(story));
+    ASSERT_TRUE(_app.Screen<BookLauncher>());
+    _app.WaitFor([this] { return static_cast<bool>(_app.Screen<Intro>()); }, 10);
+    _app.Settle();
+    EXPECT_FALSE(_app.Find<ModalDialog>() || _app.Find<BookLauncher>());
+    EXPECT_EQ(_app.FindAll<Intro>().size(), 1U);
+  }
+  _app.Click("Side by Side");
+  EXPECT_TRUE(_app.Shows("Read & Write"));
+}
+
+TEST_F(TitlePageTest, LeavingWhileItLoadsLeavesNoDialogBehind) {
+  for (int frames = 0; frames < 12; ++frames) {
+    _app.Send(VeskCommands::LoadBook(StoryResources::Stories().at(frames % 8)));
+    _app.Step(frames);
+    _app.GoTo(VeskPage::Intro);
+    EXPECT_EQ(_app.Main().TopView(), _app.Screen<Intro>()) << frames;
+    EXPECT_FALSE(_app.Find<ModalDialog>() || _app.Find<BookLauncher>()) << frames;
+  }
+}
+
+}  // namespace
+}  // namespace Vesk
