@@ -4,20 +4,11 @@
 #include "app/shell/screens/toc_button.h"
 #include "data/store/xml_data_repository.h"
 #include "data/tree/results.h"
+#include "engine/scene/scene.h"
 #include "resources/media/sound.h"
 #include "ui/kestro/kestro_event_handler.h"
 
 namespace Testing {
-namespace {
-
-void CollectPlaying(const Engine::Node& node, std::vector<std::string>& names) {
-  const auto* events = node.Find<KestroEventHandler>();
-  const Ref<Sound> sound = events ? events->Handler().As<Sound>() : nullptr;
-  if (sound && sound->IsPlaying()) names.push_back(sound->GetResource()->Filename());
-  for (const Ref<Engine::Node>& child : node.Children()) CollectPlaying(*child, names);
-}
-
-}  // namespace
 
 VeskApp::VeskApp(const std::string& student) : TestApp(notStarted) {
   Start<VeskWindow>();
@@ -57,7 +48,11 @@ void VeskApp::GoTo(VeskPage page) {
 
 std::vector<std::string> VeskApp::Playing() {
   std::vector<std::string> names;
-  CollectPlaying(*Root(), names);
+  for (const Ref<Engine::Node>& node : GetScene().Nodes()) {
+    const auto* events = node->Find<KestroEventHandler>();
+    const Ref<Sound> sound = events ? events->Handler().As<Sound>() : nullptr;
+    if (sound && sound->IsPlaying()) names.push_back(sound->GetResource()->Filename());
+  }
   return names;
 }
 

@@ -56,9 +56,9 @@ TEST_F(AnswersTest, ARunHasOneRecordWhichKeepsItsStartTime) {
   EXPECT_DOUBLE_EQ(record->Score(), 100.0 / 16);
   EXPECT_THAT(LinesOf(*record, 0), ElementsAre("1. Prediction", "Unanswered"));
   EXPECT_THAT(LinesOf(*record, 1), ElementsAre("2. Vocabulary ID", "Unanswered [0]"));
-  EXPECT_THAT(LinesOf(*record, 6), ElementsAre("7. Literal Recall",
-                                               "What did Mia use to make the kite?",
-                                               "Red paper. [1]"));
+  EXPECT_THAT(
+      LinesOf(*record, 6),
+      ElementsAre("7. Literal Recall", "What did Mia use to make the kite?", "Red paper. [1]"));
   EXPECT_THAT(LinesOf(*record, 12),
               ElementsAre("13. Setting", "A beach. [0]", "Correct Answer: A park."));
 

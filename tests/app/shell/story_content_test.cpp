@@ -4,6 +4,7 @@
 #include "app/shell/content/story_body.h"
 #include "app/shell/content/story_resources.h"
 #include "app/shell/content/writing.h"
+#include "base/strings.h"
 #include "support/test_app.h"
 #include "support/test_content.h"
 
@@ -21,7 +22,7 @@ std::string Element(const std::string& name, const std::string& text,
 
 std::vector<std::string> TextsOf(const std::vector<Ref<Paragraph>>& paragraphs) {
   std::vector<std::string> texts;
-  for (const auto& paragraph : paragraphs) texts.push_back(paragraph->ToString());
+  for (const auto& paragraph : paragraphs) texts.push_back(Trim(paragraph->ToString()));
   return texts;
 }
 
@@ -70,10 +71,10 @@ class StoryContentTest : public testing::Test {
 
 TEST_F(StoryContentTest, PagesHoldThreeParagraphsOrEndWhereTheFileSays) {
   _app.ExpectLog("Story.ParseBody Unknown element: <note");
-  const auto story = Open("<body>" + Element("p", "a", "newPage='true'") + Element("p", "b") +
-                          Element("p", "c") + Element("p", "d") + "<note/>" +
-                          Element("p", "e", "style='ChapterStart'") +
-                          Element("p", "f", "newPage='true'") + "</body>");
+  const auto story =
+      Open("<body>" + Element("p", "a", "newPage='true'") + Element("p", "b") + Element("p", "c") +
+           Element("p", "d") + "<note/>" + Element("p", "e", "style='ChapterStart'") +
+           Element("p", "f", "newPage='true'") + "</body>");
 
   ASSERT_EQ(story->PageCount(), 3);
   EXPECT_THAT(TextsOf(story->GetPage(0, false)), ElementsAre("a", "b", "c"));
@@ -120,7 +121,7 @@ TEST_F(StoryContentTest, TheStepsOfASequenceShareTheirAnswers) {
        {std::pair{SequenceFirst, "one"}, {SequenceNext, "two"}, {SequenceLast, "three"}}) {
     const auto question = story->GetQuestion(type);
     EXPECT_THAT(TextsOf(question->GetChoices()), UnorderedElementsAre("one", "two", "three"));
-    EXPECT_EQ(question->Answer()->ToString(), right);
+    EXPECT_EQ(Trim(question->Answer()->ToString()), right);
     EXPECT_THAT(IconsOf(*question->Answer()), ElementsAre("-", "_.png", "step.png", "-"));
   }
 }
@@ -180,10 +181,9 @@ TEST_F(StoryContentTest, LoadsOfFilesWithAnotherRootEnd) {
 TEST_F(StoryContentTest, ChoicesAreShuffledButAllOfTheAboveStaysLast) {
   std::set<std::string> firstChoices;
   for (int round = 0; round < 40; ++round) {
-    const auto question =
-        ReadQuestion(MainIdea, "<item>" + Element("answer", "a") + Element("answer", "b") +
-                                   Element("answer", "All of the Above", "status='correct'") +
-                                   "</item>");
+    const auto question = ReadQuestion(
+        MainIdea, "<item>" + Element("answer", "a") + Element("answer", "b") +
+                      Element("answer", "All of the Above", "status='correct'") + "</item>");
     firstChoices.insert(question->GetChoice(0)->ToString());
     EXPECT_EQ(question->GetChoice(2), question->Answer());
   }
@@ -199,9 +199,9 @@ TEST_F(StoryContentTest, TalkAboutAndTermQuestions) {
   }
 
   _app.ExpectLog("Missing answer in test! q7");
-  const auto term = ReadQuestion(
-      MainIdea,
-      "<item id='q7'><answer term='kite' icon='kite.png' icon_scale='2.5' glossary='true'/></item>");
+  const auto term = ReadQuestion(MainIdea,
+                                 "<item id='q7'><answer term='kite' icon='kite.png' "
+                                 "icon_scale='2.5' glossary='true'/></item>");
   EXPECT_DOUBLE_EQ(term->AnswerTextScale(), 1.5);
   EXPECT_TRUE(term->GlossaryActive());
   EXPECT_THAT(IconsOf(*term->GetChoice(0)), ElementsAre("kite.png", "-", "-"));
@@ -212,11 +212,11 @@ TEST_F(StoryContentTest, WritingContentIsSplitIntoItsSegmentsAndGapsAreLogged) {
                            "AssignTopicName failed: Dogs"}) {
     _app.ExpectLog(line);
   }
-  Store("Tale - writing.xml",
-        "<writing actor='Lessa' AudioSource='w.mp3'>" + Element("introduction", "Hi") +
-            "<topic1 id='idea' chapter='2'>" + Element("choice", "Dogs") +
-            Element("instruction", "Think") + Element("intro", "About dogs") +
-            R"(<opinion1>
+  Store("Tale - writing.xml", "<writing actor='Lessa' AudioSource='w.mp3'>" +
+                                  Element("introduction", "Hi") + "<topic1 id='idea' chapter='2'>" +
+                                  Element("choice", "Dogs") + Element("instruction", "Think") +
+                                  Element("intro", "About dogs") +
+                                  R"(<opinion1>
                  <opinion><phrase FrameStart="0"><word FrameEnd="10">I</word>
                    <word FrameEnd="20">think</word><word FrameEnd="30">so</word></phrase></opinion>
                  <reason1><phrase id="instruction">Because</phrase><phrase id="choice">yes</phrase>
@@ -231,7 +231,7 @@ TEST_F(StoryContentTest, WritingContentIsSplitIntoItsSegmentsAndGapsAreLogged) {
   ASSERT_TRUE(part->IsLoaded());
   EXPECT_FALSE(part->Topic2());
   EXPECT_EQ(part->Topic1()->Chapter, 2);
-  const WritingOpinion& opinion = *part->Topic1()->Opinion1;
+  const auto& opinion = *part->Topic1()->Opinion1;
   EXPECT_THAT(TextsOf({opinion.Opinion, opinion.OpinionShort, opinion.Reason1->Instruction,
                        opinion.Reason1->Choice, opinion.Reason2->Instruction}),
               ElementsAre("I think so", "so", "Why?", "yes", "And"));

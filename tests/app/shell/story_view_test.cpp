@@ -27,7 +27,8 @@ class StoryViewTest : public testing::Test {
  protected:
   Ref<CountingActivity> Show(bool exitToIntro = false) {
     _app.OpenStory("Side by Side");
-    const auto activity = Make<CountingActivity>(_app.Main(), Make<TextResource>("Try"), exitToIntro);
+    const auto activity =
+        Make<CountingActivity>(_app.Main(), Make<TextResource>("Try"), exitToIntro);
     _app.Settle();
     return activity;
   }

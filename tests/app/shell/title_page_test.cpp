@@ -38,14 +38,15 @@ TEST_F(TitlePageTest, AStudentPicksABookAndAChapterAndLeavesTheSameWay) {
   EXPECT_TRUE(StartsReading());
   _app.SaveScreenshot("title-chapters");
 
-  _app.Tap(_app.FindAll<TocButton>().at(1));
+  _app.Tap("Big News");
   _app.WaitForText("Vocabulary");
-  EXPECT_FALSE(IsReading());
   EXPECT_FALSE(_app.Main().CurrentStory()->GetGlossary()->Keys().empty());
   EXPECT_TRUE(_app.Screen<BookLauncher>()->GlossarySound());
   EXPECT_EQ(_app.Main().OpenResults()->Activity(), "Radio Nine");
   EXPECT_EQ(_app.Main().OpenResults()->Category(), "Chapters 3 & 4");
-  _app.AdvanceSeconds(1);
+  _app.AdvanceSeconds(0.5);
+  EXPECT_THAT(_app.Playing(),
+              testing::UnorderedElementsAre("vesk-loop.mp3", "Chapters 3 & 4 - audio.mp3"));
   _app.SaveScreenshot("title-activities");
 
   ClickExit();
@@ -67,10 +68,12 @@ TEST_F(TitlePageTest, EveryPartOfEveryStoryLoadsWithoutAComplaint) {
 TEST_F(TitlePageTest, SwitchesReachABookAChapterAndAnActivity) {
   _app.UseSwitches(ScanType::DoubleSwitch, AuditoryCueType::Speech);
   _app.SelectWithSwitches("Red Dust");
-  _app.ScanTo(_app.FindAll<TocButton>().at(3));
+  _app.ScanTo("The Storm");
   _app.AdvanceSeconds(0.5);
   _app.SaveScreenshot("title-scanning");
-  _app.SelectWithSwitches(_app.FindAll<TocButton>().at(3));
+  EXPECT_THAT(_app.Playing(), testing::Contains("Chapters 8 - 10 - audio.mp3"));
+  _app.SelectWithSwitches("The Storm");
+  EXPECT_FALSE(IsReading());
   EXPECT_EQ(_app.Main().CurrentStory()->Part(), 3);
 
   _app.SelectWithSwitches("Read & Write");
@@ -93,7 +96,8 @@ TEST_F(TitlePageTest, TheTitleIsReadOnceForEachOpeningAndATapSilencesIt) {
 TEST_F(TitlePageTest, LeavingAsksFirstOnceThereAreAnswers) {
   const auto story = _app.OpenFixtureStory();
   _app.SaveScreenshot("title-plain");
-  _app.Main().SetAnswered(QuestionType::Setting, story->GetQuestion(QuestionType::Setting)->Answer());
+  _app.Main().SetAnswered(QuestionType::Setting,
+                          story->GetQuestion(QuestionType::Setting)->Answer());
 
   ClickExit();
   _app.Click("No");
@@ -126,8 +130,8 @@ TEST_F(TitlePageTest, AStoryWithAMissingFileLeadsBackToTheShelf) {
   _app.AllowLog("glossary - writing.xml");
 
   const std::vector<std::string> chapters{"Chapters 1 & 2", "Lost Chapter"};
-  for (const Ref<Story> story : {Make<Writing>(file, "Radio Nine", chapters, false),
-                                 Make<Writing>(file, "The Lost Kite")}) {
+  for (const Ref<Story> story :
+       {Make<Writing>(file, "Radio Nine", chapters, false), Make<Writing>(file, "The Lost Kite")}) {
     _app.Send(VeskCommands::LoadBook(story));
     ASSERT_TRUE(_app.Screen<BookLauncher>());
     _app.WaitFor([this] { return static_cast<bool>(_app.Screen<Intro>()); }, 10);

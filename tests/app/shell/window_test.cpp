@@ -110,7 +110,9 @@ TEST(VeskWindowTest, TheOptionsTabStoresAStudentsSettingsOnlyWhenConfirmed) {
 }
 
 TEST(ShelfTest, BooksAreSpreadEvenlyOverOneOrTwoRows) {
-  const auto arrange = [](int count) { return Intro::ArrangeBooks(count, {200, 100}, {1080, 620}); };
+  const auto arrange = [](int count) {
+    return Intro::ArrangeBooks(count, {200, 100}, {1080, 620});
+  };
   EXPECT_THAT(arrange(2), ElementsAre(Rect(256, 260, 200, 100), Rect(622, 260, 200, 100)));
   EXPECT_THAT(arrange(3), ElementsAre(Rect(256, 160, 200, 100), Rect(622, 160, 200, 100),
                                       Rect(440, 360, 200, 100)));

@@ -171,13 +171,15 @@ void BookLauncher::ChooseChapter(int part) {
   GetStory()->SetPart(part);
   BindStory();
   window.ResetResults();
+  // A student who scans has just heard the chapter's name.
+  _announceChapter = window.GetPreferences()->GetScanType() == ScanType::Disabled;
   SetMode(false);
-  if (_byLine && window.GetPreferences()->GetScanType() == ScanType::Disabled) _byLine->Click();
 }
 
 void BookLauncher::KillAutoCommands() {
   _cmdAutoRead = CommandInfo::New();
   _cmdClickStoryRead = CommandInfo::New();
+  _announceChapter = false;
   _recap.Stop();
 }
 

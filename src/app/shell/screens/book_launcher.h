@@ -72,6 +72,8 @@ class BookLauncher : public BaseView {
   CommandInfo _cmdClickStoryRead = CommandInfo::New();
   PredictionRecap _recap;
   RoutineHandle _setMode;
+  /// The chosen chapter's name is to be read as soon as it is shown.
+  bool _announceChapter = false;
   bool _fromExit = false;
   bool _finishedPreview = false;
 };

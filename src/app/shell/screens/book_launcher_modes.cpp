@@ -51,6 +51,7 @@ Routine BookLauncher::SwitchMode(bool tableOfContents) {
 
   for (const Ref<NativeSprite>& sprite : std::exchange(_retired, {})) sprite->Purge();
   AddTitle(tableOfContents);
+  if (std::exchange(_announceChapter, false) && _byLine) _byLine->Click();
 }
 
 void BookLauncher::RetireBookContents() {

@@ -1,6 +1,7 @@
 #include "app/shell/window/answer_report.h"
 
 #include "app/shell/assets/english.h"
+#include "base/strings.h"
 #include "base/unicode.h"
 #include "data/tree/result_group.h"
 #include "talkingbook/document/paragraph.h"
@@ -12,7 +13,7 @@ constexpr int LineLength = 70;
 
 /// A choice that is only a picture goes by its id.
 std::string TextOf(const Paragraph& choice) {
-  const std::string text = choice.ToString();
+  const std::string text = Trim(choice.ToString());
   return text.empty() ? choice.Id() : text;
 }
 
