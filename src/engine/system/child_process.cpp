@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 namespace Engine {
@@ -75,6 +76,10 @@ std::optional<int> ChildProcess::Poll() {
   if (ended != 0) _exitCode = ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : NoExitCode;
   ReadOutput();
   return _exitCode;
+}
+
+void ChildProcess::Terminate() {
+  if (!Poll() && _id > 0) kill(_id, SIGTERM);
 }
 
 void ChildProcess::ReadOutput() {

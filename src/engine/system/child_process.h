@@ -27,6 +27,9 @@ class ChildProcess {
   /// start or was killed.
   std::optional<int> Poll();
 
+  /// Asks it to end. Does nothing when it has ended or never started.
+  void Terminate();
+
   /// What `Poll` has collected from its standard output.
   const std::string& CapturedOutput() const { return _captured; }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/scope_exit.h"
 #include "engine/system/child_process.h"
 
 namespace Engine {
@@ -29,6 +30,7 @@ std::vector<std::string> ZenityArguments(const FilePickerRequest& request) {
 
 RoutineOf<std::string> PickFile(FilePickerRequest request) {
   ChildProcess picker(ZenityArguments(request), ChildProcess::Output::Capture);
+  const ScopeExit closeWhenStopped([&picker] { picker.Terminate(); });
   do {
     co_await NextFrame();
   } while (!picker.Poll());

@@ -22,7 +22,8 @@ struct FilePickerRequest {
 };
 
 /// Lets the user pick a path with zenity while frames go on. Ends on a later frame, and gives
-/// the path, or an empty text when the user cancels or there is no zenity.
+/// the path, or an empty text when the user cancels or there is no zenity. Stopping the routine
+/// closes the picker.
 RoutineOf<std::string> PickFile(FilePickerRequest request);
 
 }  // namespace Engine

@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "controls/lists/scroll_list.h"
+#include "support/test_app.h"
+
+namespace {
+
+using namespace Testing;
+
+constexpr int RowCount = 2000;
+
+/// A window that draws every frame, with an empty list on it.
+struct ListScreen {
+  ListScreen() {
+    app.DrawEveryFrame();
+    app.Step();
+  }
+
+  /// Up to and including the frame that shows the rows. No text occurs twice in a run.
+  void Fill() {
+    for (int row = 0; row < RowCount; ++row) {
+      Make<ScrollListItem>(*list, Make<TextResource>(fmt::format("Student number {}", ++made)));
+    }
+    app.Step();
+  }
+
+  TestApp app;
+  Ref<ScrollList> list = Make<ScrollList>(*app.Show<View>(), 600, 600);
+  int made = 0;
+};
+
+void FillList(benchmark::State& state) {
+  ListScreen screen;
+  for (auto _ : state) {
+    screen.Fill();
+    state.PauseTiming();
+    screen.list->Clear();
+    screen.app.Step();
+    state.ResumeTiming();
+  }
+}
+
+void FrameOfScrollingList(benchmark::State& state) {
+  ListScreen screen;
+  screen.Fill();
+  double notches = 1;
+  for (auto _ : state) {
+    screen.app.TurnWheel({300, 300}, {0, notches});
+    const double position = screen.list->NormalizedPositionY();
+    if (position <= 0 || position >= 1) notches = -notches;
+  }
+}
+
+BENCHMARK(FillList)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfScrollingList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
