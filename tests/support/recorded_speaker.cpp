@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <thread>
 
@@ -53,6 +55,26 @@ std::vector<int> RecordedSpeaker::PitchesHeard() {
     if (std::regex_search(report, pitch, pitchLine)) pitches.push_back(std::stoi(pitch[1]));
   }
   return pitches;
+}
+
+std::vector<double> RecordedSpeaker::OnsetsHeard() {
+  constexpr double SamplesPerSecond = 2 * 44100;
+  constexpr double ShortestSilence = 0.05;
+  constexpr float Audible = 0.1F;
+
+  _output.reset();
+  const std::string bytes = Base::Files::Read(_folder / "speaker.f32");
+  std::vector<double> onsets;
+  double lastSound = -1;
+  for (size_t i = 0; i < bytes.size() / sizeof(float); ++i) {
+    float sample = 0;
+    std::memcpy(&sample, bytes.data() + i * sizeof(float), sizeof(float));
+    if (std::abs(sample) < Audible) continue;
+    const double time = static_cast<double>(i) / SamplesPerSecond;
+    if (time - lastSound > ShortestSilence) onsets.push_back(time);
+    lastSound = time;
+  }
+  return onsets;
 }
 
 }  // namespace Testing

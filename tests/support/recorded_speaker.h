@@ -21,6 +21,9 @@ class RecordedSpeaker {
   /// Closes the device; every source must have stopped. Gives the pitch that sox measures in each
   /// stretch of sound between silences, in Hz.
   std::vector<int> PitchesHeard();
+  /// Closes the device likewise. Gives the time on its timeline at which each stretch of sound
+  /// begins, in seconds.
+  std::vector<double> OnsetsHeard();
 
  private:
   TempFolder _folder;

@@ -27,7 +27,7 @@ constexpr Extension Extensions[] = {
     {".mp4", AssetKind::Video},   {".webm", AssetKind::Video},        {".ttf", AssetKind::Font},
     {".otf", AssetKind::Font},    {".fontsettings", AssetKind::Font}, {".xml", AssetKind::Data},
     {".txt", AssetKind::Data},    {".json", AssetKind::Data},         {".vtt", AssetKind::Data},
-    {".bytes", AssetKind::Data},  {".pdf", AssetKind::Data},
+    {".bytes", AssetKind::Data},  {".pdf", AssetKind::Data},          {".sync", AssetKind::Data},
 };
 
 struct CachedTexture {
