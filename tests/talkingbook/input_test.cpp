@@ -80,7 +80,9 @@ TEST_F(InputTest, AGlossaryWordIsSpokenAndThenItsDefinitionUnderIt) {
   _app.Tap("kite");
   _app.Step(2);
   EXPECT_GT(_app.Locate("Flying").Y, _app.Locate("kite").Y + _font->Height());
-  EXPECT_THAT(Watch(3), ElementsAre("kite", "kite Flying", "kite toy", "kite"));
+  EXPECT_THAT(Watch(0.5), ElementsAre("kite", "kite Flying"));
+  EXPECT_EQ(_app.Find<TalkingSegment>("Flying")->GetColor(), Colors::Black);
+  EXPECT_THAT(Watch(2.5), ElementsAre("kite Flying", "kite toy", "kite"));
   EXPECT_FALSE(_app.Find<GlossaryPopup>());
   EXPECT_FALSE(_text->IsSpeechPlaying());
 }

@@ -1,7 +1,9 @@
 #include "talkingbook/controls/talking_checkbox.h"
 
 #include "controls/options/check_box.h"
+#include "talkingbook/controls/play_sprite.h"
 #include "talkingbook/talking_view.h"
+#include "ui/placement_utils.h"
 
 namespace Quendry {
 
@@ -22,7 +24,7 @@ void TalkingCheckbox::Select() {
 
 void TalkingCheckbox::DrawMark() {
   if (!_checkBox) _checkBox = Make<CheckBox>(*Owner(), TextResource::Empty());
-  ShowMark(*_checkBox, Point::Zero);
+  ShowMark(*_checkBox, {0, RectUtils::Centered(_checkBox->Height(), PlayButton()->Height())});
 }
 
 }  // namespace Quendry

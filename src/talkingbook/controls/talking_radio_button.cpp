@@ -1,5 +1,7 @@
 #include "talkingbook/controls/talking_radio_button.h"
 
+#include <cmath>
+
 #include "controls/options/radio_button.h"
 #include "talkingbook/controls/play_sprite.h"
 #include "talkingbook/talking_view.h"
@@ -44,7 +46,9 @@ void TalkingRadioButton::DrawMark() {
     _radio = Make<RadioButton>(*Owner(), Font(), TextResource::Empty(), Colors::Black);
     _radio->SetScale(MarkScale);
   }
-  const Size mark(_radio->Width() * _radio->ScaleX(), _radio->Height() * _radio->ScaleY());
+  // The radio's width includes a blank before its caption, which is empty here.
+  const double width = _radio->Width() - std::trunc(Font()->SpaceWidth());
+  const Size mark(width * _radio->ScaleX(), _radio->Height() * _radio->ScaleY());
   ShowMark(*_radio, RectUtils::Centered(mark, Rect(PlayButton()->GetSize())).Location());
 }
 

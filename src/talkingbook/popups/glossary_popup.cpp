@@ -18,6 +18,13 @@ constexpr double RightMargin = 20;
 constexpr Size FrameSize{15, 4};
 constexpr int DefinitionZ = 100;
 
+/// The theme's highlight is made for dark text: the pop-up's white could not be read on it.
+Color LitTextColor(const Glossary& glossary) {
+  const bool leftToTheme =
+      glossary.HighlightColor().A == 0 && glossary.HighlightBackground().A == 0;
+  return leftToTheme ? Colors::Black : glossary.HighlightColor();
+}
+
 Ref<TalkingText> MakeDefinition(TalkingView& talker, const TalkingSegment& word) {
   View& owner = *word.Owner();
   const Glossary& glossary = *talker.GetGlossary();
@@ -26,7 +33,7 @@ Ref<TalkingText> MakeDefinition(TalkingView& talker, const TalkingSegment& word)
       Rect(std::trunc(owner.Width() * WidthShare), NominalHeight), TalkingJustify::Center,
       TalkingVerticalJustify::Top, glossary.TextColor());
   text->SetTextBackground(glossary.TextBackground());
-  text->SetTextHighlightColor(glossary.HighlightColor());
+  text->SetTextHighlightColor(LitTextColor(glossary));
   text->SetBackgroundHighlightColor(glossary.HighlightBackground());
   text->SetWantsClick(false);
   text->SetWantsClickSpeech(false);
