@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quendry {
+
+enum class PrintMode { Portrait, Landscape };
+
+}  // namespace Quendry
