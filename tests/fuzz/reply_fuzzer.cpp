@@ -1,0 +1,28 @@
+#include "data/tree/results.h"
+#include "fuzz/fuzz_target.h"
+#include "fuzz/scratch_data.h"
+#include "plexa/auth.h"
+#include "plexa/protocol/chunk_handler.h"
+#include "plexa/records/plexa_result.h"
+#include "plexa/records/plexa_user_preferences.h"
+#include "plexa/storage/s3_records.h"
+
+// A server's reply, arriving in two pieces, with every line read as several kinds of record.
+void Fuzz(std::string_view bytes) {
+  using namespace Quendry;
+  Testing::EmptyDataFolder();
+  std::deque<PlexaResultItem> nodes;
+  ChunkHandler handler([&nodes](const OptionalText& row, const OptionalText&) {
+    if (!row) return;
+    ReadRecord<Auth>(*row);
+    ReadRecord<PlexaResult>(*row);
+    ReadRecord<PlexaUserPreferences>(*row);
+    ReadRecord<S3Object>(*row);
+    ReadRecord<TextDictionary>(*row);
+    if (const auto node = ReadRecord<PlexaResultItem>(*row)) nodes.push_back(*node);
+  });
+  handler.ReceiveData(bytes.substr(0, bytes.size() / 3));
+  handler.ReceiveData(bytes.substr(bytes.size() / 3));
+  handler.CompleteContent();
+  Results::AddPlexaItems(*Make<Results>(), -1, nodes);
+}
