@@ -63,8 +63,8 @@ class PageView : public View {
 
  private:
   void AddPageNumber(int pageNum);
-  Ref<TalkingText> MakeText(TalkingView& talker, const Ref<TalkingSound>& player,
-                            const Ref<Paragraph>& paragraph, bool center);
+  Ref<TalkingText> AddText(TalkingView& talker, const Ref<TalkingSound>& player,
+                           const Ref<Paragraph>& paragraph, bool center);
   void DimAllButPhrase(const Ref<TalkingText>& text, const Paragraph& paragraph,
                        const std::string& phraseId);
   void AddHeadingBackdrop(const Ref<TalkingText>& heading);

@@ -68,7 +68,7 @@ class QuestionView : public PageView, public ITalkingRadioButtonHandler {
 
  private:
   void AddPrompt(StoryView& screen);
-  Ref<TalkingText> MakeWideText(TalkingView& talker, const Ref<Paragraph>& paragraph);
+  Ref<TalkingText> AddWideText(TalkingView& talker, const Ref<Paragraph>& paragraph, double y);
   void RestoreChoice(TalkingRadioButton& radio, const Paragraphs& removed,
                      const Ref<Paragraph>& selection) const;
 

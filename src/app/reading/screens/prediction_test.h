@@ -24,17 +24,17 @@ class PredictionTest : public TestScreen {
 
  private:
   void Main();
-  Ref<Sound> MakeOpening(const Paragraph& prediction);
+  /// Says whether the prediction was right. Empty when the page asks again in words of its own.
   Ref<Sound> MakeClosing(const Paragraph& prediction);
-  void AskAgain();
+  void OnOpeningOver();
   void OnNext();
+  /// What is said after the praise. Empty when the screen is left without a word.
+  Ref<Sound> MakeFeedback();
   void PraiseAndLeave();
 
   /// Empty when the part asks for no prediction.
   Ref<Question> _question;
-  /// Queued when the narrator has said that the prediction was wrong.
-  CommandInfo _askAgain = CommandInfo::New();
-  CommandInfo _readChoices = CommandInfo::New();
+  CommandInfo _openingOver = CommandInfo::New();
   bool _correct = false;
   /// The page itself is read in place of a closing sentence.
   bool _playNowWhat = false;

@@ -39,6 +39,8 @@ class Test : public TestScreen {
   bool OnSwipe(SwipeDirection direction) override;
 
  private:
+  void OnQuestionLoaded() override;
+  bool OffersHints() const override;
   void ShowQuestion(int page, QuestionType type, std::optional<TransitionType> transition);
   void OnNext();
   /// False when the student has to choose again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/screens/sound_chain.h"
 #include "app/shell/screens/story_view.h"
 
 namespace Vesk {
@@ -30,22 +31,25 @@ class TestScreen : public StoryView {
   /// Empty while the hint's page is shown.
   Ref<QuestionView> CurrentQuestion() const;
 
-  /// Makes it the current page. Hint appears once it has loaded, if its question has one.
+  /// Makes it the current page, with the buttons of a question.
   void BeginQuestion(int page, const Ref<QuestionView>& question);
-  /// Turns to the hint's page, if the question has one.
-  void ShowHintPage();
+  /// Shows Hint, if the question has one.
+  virtual void OnQuestionLoaded();
+  virtual bool OffersHints() const { return true; }
 
   /// A sound of one paragraph of the story's narration; empty when there is no narration.
   Ref<Sound> Narrate(const Paragraph& paragraph);
   /// Plays those that are not empty in turn, in place of any earlier ones, and then queues `done`.
-  void PlayChain(std::vector<Ref<Sound>> sounds, const CommandInfo& done);
+  void Say(std::vector<Ref<Sound>> sounds, const CommandInfo& done);
 
  private:
+  void ShowHintPage();
+
   Ref<Button> _right;
   Ref<Button> _hint;
   Ref<Button> _test;
   Ref<PageView> _currentPage;
-  std::vector<Ref<Sound>> _sounds;
+  SoundChain _feedback;
   int _page = 0;
 };
 

@@ -9,19 +9,17 @@
 #include "frame/logs/error.h"
 
 namespace Vesk {
-namespace {
 
-/// "You predicted...", in the story's own words where it has them.
-Ref<Sound> MakeLeadIn(View& owner, const Story& story, const Narrator& narrator) {
+Ref<Sound> PredictionRecap::MakeLeadIn(View& owner, const Story& story,
+                                       const Paragraph& prediction) {
   const Ref<Question> question = story.GetQuestion(QuestionType::Prediction);
   const Ref<Paragraph> words = question && question->CorrectiveFeedback1()
                                    ? question->CorrectiveFeedback1()
                                    : story.CurrentPart()->AltPredicted();
-  if (words) return Make<FramesSound>(owner, story.Audio(), words->TimeCodeAll());
+  if (words && story.Audio()) return Make<FramesSound>(owner, story.Audio(), words->TimeCodeAll());
+  const Narrator& narrator = VeskResources::Sounds::NarratorFor(prediction.Actor());
   return Make<Sound>(owner, narrator.YouPredictedTheStoryWouldBeAbout);
 }
-
-}  // namespace
 
 void PredictionRecap::Play(View& owner, const Story& story, const Paragraph& prediction,
                            CommandInfo done) {
@@ -33,22 +31,10 @@ void PredictionRecap::Play(View& owner, const Story& story, const Paragraph& pre
   if (!story.Audio() || range.AudioEnd() <= 0) return;
 
   const Narrator& narrator = VeskResources::Sounds::NarratorFor(prediction.Actor());
-  const Ref<Sound> leadIn = MakeLeadIn(owner, story, narrator);
-  const Ref<Sound> choice = Make<FramesSound>(owner, story.Audio(), range);
-  const Ref<Sound> invitation = Make<Sound>(owner, narrator.ReadTheStoryToFindOut);
-  _sounds = {leadIn, choice, invitation};
-
-  leadIn->SetNext(choice);
-  choice->SetNext(invitation);
-  invitation->SetFinishCommand(std::move(done));
-  leadIn->Play();
-}
-
-void PredictionRecap::Stop() {
-  for (const Ref<Sound>& sound : std::exchange(_sounds, {})) {
-    sound->Stop();
-    sound->Purge();
-  }
+  _sounds.Play(
+      {MakeLeadIn(owner, story, prediction), Make<FramesSound>(owner, story.Audio(), range),
+       Make<Sound>(owner, narrator.ReadTheStoryToFindOut)},
+      std::move(done));
 }
 
 }  // namespace Vesk

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "frame/events/command_info.h"
+#include "app/shell/screens/sound_chain.h"
 
 namespace Quendry {
 class Paragraph;
@@ -17,13 +15,16 @@ class Story;
 /// After the preview, the narrator repeats what the student predicted and invites them to read.
 class PredictionRecap {
  public:
+  /// "You predicted...", in the story's own words where it has them.
+  static Ref<Sound> MakeLeadIn(View& owner, const Story& story, const Paragraph& prediction);
+
   /// Queues `done` at the end. A prediction without narration starts nothing.
   void Play(View& owner, const Story& story, const Paragraph& prediction, CommandInfo done);
   /// Silences it for good.
-  void Stop();
+  void Stop() { _sounds.Stop(); }
 
  private:
-  std::vector<Ref<Sound>> _sounds;
+  SoundChain _sounds;
 };
 
 }  // namespace Vesk

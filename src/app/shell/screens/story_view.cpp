@@ -1,5 +1,7 @@
 #include "app/shell/screens/story_view.h"
 
+#include "app/reading/questions/alt_text.h"
+#include "app/reading/questions/question_view.h"
 #include "app/shell/content/story.h"
 #include "app/shell/window/vesk_window.h"
 #include "talkingbook/talking_sound.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr TimeSpan AutoReadDelay = TimeSpan::FromSeconds(1);
 constexpr TimeSpan PauseBetweenChoices = TimeSpan::FromSeconds(0.75);
+constexpr TimeSpan JumpTime = TimeSpan::FromMilliseconds(100);
 
 }  // namespace
 
@@ -26,6 +29,13 @@ void StoryView::Init(VeskWindow& window, const Ref<TextResource>& title,
   const auto paper = Make<NativeSprite>(*this, PageBounds.GetSize());
   paper->SetBackColor(Colors::White);
   paper->Place(PageBounds.X, PageBounds.Y, 0);
+}
+
+void StoryView::TurnFrom(const Ref<PageView>& old, std::optional<TransitionType> transition) {
+  if (!old) return;
+  CurrentPage()->StartTransition(transition.value_or(TransitionType::Fade), old,
+                                 transition ? PageTurnTime : JumpTime);
+  if (transition == TransitionType::PageTurn) StartAutoReadTimer(PageTurnMilliseconds);
 }
 
 void StoryView::StartAutoReadTimer(int extraDelayInMilliseconds) {
@@ -48,7 +58,11 @@ bool StoryView::HandleCommand(const CommandInfo& command) {
 }
 
 void StoryView::OnAutoRead(const Ref<TalkingText>& sound) {
-  if (sound) sound->PlaySpeech();
+  if (sound) {
+    sound->PlaySpeech();
+  } else if (const Ref<PageView> page = CurrentPage()) {
+    page->Read();
+  }
 }
 
 bool StoryView::OnSelectAnswer(QuestionType type, const Ref<Paragraph>& answer) {
@@ -56,16 +70,16 @@ bool StoryView::OnSelectAnswer(QuestionType type, const Ref<Paragraph>& answer) 
 }
 
 void StoryView::StartNextSound(const Ref<TalkingText>& caption) {
-  if (const Ref<TalkingText> next = NextChoice(caption)) QueueAutoRead(next, PauseBetweenChoices);
-}
-
-Ref<TalkingText> StoryView::NextChoice(const Ref<TalkingText>& /*caption*/) const {
-  return nullptr;
+  const Ref<QuestionView> page = CurrentPage().As<QuestionView>();
+  const Ref<TalkingText> choice = page ? page->GetNextSound(caption) : nullptr;
+  if (choice) QueueAutoRead(choice, PauseBetweenChoices);
 }
 
 void StoryView::StopAudio() {
   StopAutoReadTimer();
   BaseView::StopAudio();
+  const Ref<VeskWindow> window = GetWindow().As<VeskWindow>();
+  if (window && window->GetAltText()) window->GetAltText()->StopAudio();
 }
 
 }  // namespace Vesk

@@ -18,6 +18,8 @@ class StoryView : public BaseView, public IStoryPageable {
   static constexpr int TestX = 765;
   /// Where every page lies.
   static constexpr Rect PageBounds{259, 85, 850, 560};
+  static constexpr int PageTurnMilliseconds = 1500;
+  static constexpr TimeSpan PageTurnTime = TimeSpan::FromMilliseconds(PageTurnMilliseconds);
 
   /// Under the title of the story's chosen part. The exit button leads to the shelf with
   /// `exitToIntro`, and else back to the title page.
@@ -36,6 +38,8 @@ class StoryView : public BaseView, public IStoryPageable {
   /// Reads `sound`, or without one the current page.
   virtual void OnAutoRead(const Ref<TalkingText>& sound);
 
+  /// The view whose recording holds the screen's questions and choices.
+  virtual Ref<TalkingView> QuestionTalker() { return this; }
   /// Records the choice, and tells whether it was right.
   virtual bool OnSelectAnswer(QuestionType type, const Ref<Paragraph>& answer);
 
@@ -44,10 +48,13 @@ class StoryView : public BaseView, public IStoryPageable {
   void StopAudio() override;
   bool HandleCommand(const CommandInfo& command) override;
 
+ protected:
+  /// Brings the current page in over `old`: by the transition, or else by a quick fade. After a
+  /// forward turn it is read. Nothing happens without an old page.
+  void TurnFrom(const Ref<PageView>& old, std::optional<TransitionType> transition);
+
  private:
   void QueueAutoRead(const Ref<TalkingText>& text, TimeSpan delay);
-  /// The choice of a question page that is read after `caption`, if any.
-  Ref<TalkingText> NextChoice(const Ref<TalkingText>& caption) const;
 
   CommandInfo _autoRead = CommandInfo::New();
 };

@@ -1,5 +1,9 @@
 // Which screen stands behind each page.
 
+#include "app/reading/screens/prediction_test.h"
+#include "app/reading/screens/preview.h"
+#include "app/reading/screens/read.h"
+#include "app/reading/screens/test.h"
 #include "app/shell/screens/book_launcher.h"
 #include "app/shell/screens/intro.h"
 #include "app/shell/window/vesk_window.h"
@@ -23,6 +27,14 @@ Ref<View> VeskWindow::CreateScreen(VeskPage page) {
       return Make<BookLauncher>(*this, /*fromExit=*/true, /*finishedPreview=*/false);
     case VeskPage::StoryTitle2:
       return Make<BookLauncher>(*this, /*fromExit=*/false, /*finishedPreview=*/true);
+    case VeskPage::StoryPreview:
+      return Make<Preview>(*this);
+    case VeskPage::StoryRead:
+      return Make<Read>(*this);
+    case VeskPage::StoryPredictionTest:
+      return Make<PredictionTest>(*this);
+    case VeskPage::StoryTest:
+      return Make<Test>(*this);
     default:
       return Make<Intro>(*this, /*firstTime=*/false);
   }

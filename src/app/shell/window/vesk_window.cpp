@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/reading/questions/alt_text.h"
 #include "app/shell/assets/english.h"
 #include "app/shell/assets/vesk_resources.h"
 #include "app/shell/content/story.h"
@@ -108,6 +109,8 @@ bool VeskWindow::HandleCommand(const CommandInfo& command) {
 void VeskWindow::LoadBook(const Ref<Story>& story) {
   if (story) {
     _currentStory = story;
+    if (_altText) _altText->Purge();
+    _altText = Make<AltText>(*this);
     _currentStorySaid = false;
     ResetResults();
   } else {

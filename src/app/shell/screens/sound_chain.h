@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "frame/events/command_info.h"
+
+namespace Quendry {
+class Sound;
+}
+
+namespace Vesk {
+
+/// Sounds that are played once, one after the other, and that can be silenced together.
+class SoundChain {
+ public:
+  /// Stops the earlier chain and takes the sounds over; empty handles are left out. `done` is
+  /// queued after the last, and may be null. Without any sound, nothing is queued.
+  void Play(std::vector<Ref<Sound>> sounds, CommandInfo done);
+  /// Purges the sounds, wherever the chain has got to.
+  void Stop();
+
+ private:
+  std::vector<Ref<Sound>> _sounds;
+};
+
+}  // namespace Vesk
