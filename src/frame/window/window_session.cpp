@@ -2,6 +2,7 @@
 #include "frame/logs/usage.h"
 #include "frame/window/window_state.h"
 #include "resources/languages/system_language.h"
+#include "userdialogs/avatar/avatar_editor.h"
 #include "users/preferences/system_preferences.h"
 #include "users/user_manager.h"
 
@@ -59,6 +60,8 @@ bool WindowCommands::HandleSessionCommand(Window& window, const CommandInfo& com
     window.QueueCommand(Window::Command::Login());
   } else if (command == state.userManagementPasswordConfirmed) {
     window.UserManagement();
+  } else if (command == Window::Command::EditAvatar()) {
+    if (!window.IsUserGuest()) Make<AvatarEditor>(window);
   } else {
     return false;
   }

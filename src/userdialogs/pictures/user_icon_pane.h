@@ -27,10 +27,11 @@ class UserIconPane : public HighlightBox, public ICommandHandler {
   Event<> IconChanged;
 
   /// Writes the user's picture, queues `saveCommand` with the new `UserIcon`, and may close the
-  /// dialog. When the file cannot be written it says so in an alert instead, and gives false.
+  /// dialog. When the file cannot be written it says so instead, and gives false.
   bool Save(const CommandInfo& saveCommand, bool close);
 
-  /// A file that is no picture is logged, and changes nothing.
+  /// The empty name of a cancelled choice changes nothing. Nor does a file that is no picture,
+  /// which is logged.
   void OnChooseFile(const std::string& filename);
   void OnClearCommand();
   bool HandleCommand(const CommandInfo& command) override;

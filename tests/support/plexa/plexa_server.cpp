@@ -145,7 +145,7 @@ class PlexaServer::Listener {
   void Answer(const httplib::Request& http, ServerRequest::Pairs fields,
               httplib::Response& response) {
     const ServerRequest request{
-        http.path, std::move(fields), {http.headers.begin(), http.headers.end()}};
+        http.path, std::move(fields), {http.headers.begin(), http.headers.end()}, http.target};
     std::unique_lock lock(Mutex);
     Requests.push_back(request);
     const std::optional<Order> order = TakeOrder(request.Function());

@@ -17,6 +17,8 @@ struct ServerRequest {
   /// The posted form in the order sent, file parts included; for a GET, the address's query.
   Pairs Fields;
   Pairs Headers;
+  /// The path with its query, as it was sent.
+  std::string Target = {};
 
   /// The `Function` field, or the path of a request that has none.
   std::string Function() const;
