@@ -46,7 +46,8 @@ void Button::Init(View& view, const Ref<SpriteResource>& resource) {
   if (resource->IsAddressable()) {
     _loadResource = resource;
     view.AddLoadable(this);
-  } else if (resource->Type() == SpriteType::Image && !resource->Filename().empty()) {
+  } else if ((resource->Type() == SpriteType::Image && !resource->Filename().empty()) ||
+             resource->Filename().ends_with(SpriteResource::FileExt::ButtonXml)) {
     _spriteStates = GetSpriteStates(resource);
     SetVisualState(ButtonState::Up);
   }

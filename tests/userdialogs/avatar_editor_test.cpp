@@ -30,7 +30,9 @@ class AvatarEditorTest : public ::testing::Test {
   Ref<Avatar> Stored() { return Make<Avatar>(*view, ann, false); }
 
   static int CountDown(const std::vector<Ref<Button>>& buttons) {
-    return std::ranges::count(buttons, PushState::Down, [](auto& each) { return each->State(); });
+    const TexturePtr down = Button::GetSpriteStates(AvatarLayer::BodyIcon()).at(ButtonState::Down);
+    return std::ranges::count(buttons, down,
+                              [](auto& each) { return each->NativeImage()->GetTexture(); });
   }
 
   TestApp app;
@@ -48,6 +50,7 @@ TEST_F(AvatarEditorTest, OkStoresTheChoicesOfEveryKind) {
   EXPECT_EQ(CountDown(eyes->OptionButtons2()), 1);
   EXPECT_EQ(CountDown(eyes->ColorButtons()), 1);
   ChooseHatAndWheelchair();
+  app.SaveScreenshot("avatar-editor");
   EXPECT_NEAR(editor->GetAvatar()->ScaleX(), AvatarEditor::ScaleSmall, 1e-6);
   EXPECT_FALSE(Avatar::FileExists(ann));
 

@@ -25,6 +25,7 @@ TEST(GuestAvatarTest, APickGivesTheGuestAFigureAndAVoiceAndLeavesTheStudentAlone
   app.Click("This user most resembles…");
   EXPECT_FALSE(app.Find<Button>("OK")->Active());
 
+  app.Resize(1024, 768);
   app.Click("1");
   app.Click("2");
   app.SaveScreenshot("guest-avatar");

@@ -9,6 +9,7 @@
 #include "controls/options/slider.h"
 #include "engine/image/image_codec.h"
 #include "engine/image/texture.h"
+#include "reports/print/native_file.h"
 #include "support/test_app.h"
 #include "support/test_cloud.h"
 #include "userdialogs/pictures/image_web_search.h"
@@ -38,7 +39,8 @@ class Album : public ImageChooser {
     Loaded.push_back(page);
     const int total = 4 * ThumbCount() + 2;
     for (int at = 0; at <= ThumbCount() && page * ThumbCount() + at < total; ++at) {
-      OnPhotosGet(page, at, ThumbCount(), total, Picture(800, 600, at));
+      NativeFile::OnPhotoCallback(page, at, ThumbCount(), total,
+                                  Engine::EncodePng(*Picture(160, 120, at)));
     }
   }
 
@@ -47,6 +49,7 @@ class Album : public ImageChooser {
 
 TEST(ImageChooserTest, ArrowsLoadAtOnceAndTheSliderOnlyWhereItRests) {
   TestApp app;
+  app.Resize(1024, 768);
   const auto album = app.Show<Album>(nullptr, true);
   app.WaitForText("Page 1 of 5");
   EXPECT_EQ(Thumbs(app).size(), 40u);

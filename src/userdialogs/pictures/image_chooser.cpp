@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "reports/print/native_file.h"
 #include "resources/languages/system_language.h"
 
 namespace Quendry {
@@ -10,6 +11,13 @@ void ImageChooser::Init(Window& window, ImageSearchDelegate handler, bool fullTh
   ImageChooserBase::Init(window, SystemLanguage::Teacher::PhotoPicker(), std::move(handler),
                          /*extraTop=*/false, fullThumbFrame);
   Reload();
+}
+
+void ImageChooser::LoadPage(int pageIndex) {
+  ImageChooserBase::LoadPage(pageIndex);
+  NativeFile::PhotoLoader(pageIndex, ThumbCount(), [chooser = Weak(this)](const auto&... photo) {
+    if (chooser.Live()) chooser->OnPhotosGet(photo...);
+  });
 }
 
 void ImageChooser::OnPhotosGet(int page, int position, int /*pageSize*/, int totalPhotos,

@@ -9,6 +9,7 @@ class ImageChooser : public ImageChooserBase {
  public:
   void Init(Window& window, ImageSearchDelegate handler, bool fullThumbFrame);
 
+  void LoadPage(int pageIndex) override;
   /// One photo of a page has arrived.
   void OnPhotosGet(int page, int position, int pageSize, int totalPhotos,
                    const TexturePtr& texture);
