@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry.h"
 #include "ui/color.h"
 #include "ui/geometry.h"
 
@@ -18,6 +19,9 @@ class LinearGradientBrush : public Brush {
   constexpr LinearGradientBrush(Color /*color1*/, double /*stop1*/, Color /*color2*/,
                                 double /*stop2*/, Point /*gradientStart*/, Point /*gradientEnd*/,
                                 bool /*userSpace*/) {}
+  constexpr LinearGradientBrush(Color /*color1*/, double /*stop1*/, Color /*color2*/,
+                                double /*stop2*/, Engine::Vector2 /*gradientStart*/,
+                                Engine::Vector2 /*gradientEnd*/, bool /*userSpace*/) {}
 };
 
 class RadialGradientBrush : public Brush {
@@ -25,7 +29,7 @@ class RadialGradientBrush : public Brush {
   constexpr RadialGradientBrush(Color /*color1*/, Color /*color2*/, Point /*center*/,
                                 double /*radius*/) {}
   constexpr RadialGradientBrush(Color /*color1*/, double /*stop1*/, Color /*color2*/,
-                                double /*stop2*/, Point /*center*/, double /*radius*/) {}
+                                double /*stop2*/, Engine::Vector2 /*center*/, double /*radius*/) {}
 };
 
 namespace Brushes {

@@ -6,6 +6,7 @@
 #include "engine/graphics/graphic.h"
 #include "engine/image/texture.h"
 #include "resources/sprite_resource.h"
+#include "ui/placement_utils.h"
 #include "ui/sprite.h"
 #include "ui/text.h"
 #include "ui/view.h"
@@ -53,8 +54,7 @@ Ref<Text> CanvasSprite::AddString(std::string text, Ref<FontDef> font, Color col
 Ref<Text> CanvasSprite::AddString(std::string text, Ref<FontDef> font, Color color,
                                   const Rect& bounds) {
   Ref<Text> element = AddString(std::move(text), std::move(font), color, 0, 0);
-  element->Place(bounds.X + (bounds.Width - element->Width()) / 2,
-                 bounds.Y + (bounds.Height - element->Height()) / 2);
+  PlacementUtils::PlaceCentered(*element, bounds);
   return element;
 }
 

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene.h"
 #include "resources/embedded.h"
+#include "ui/placement_utils.h"
 #include "ui/sprite.h"
 #include "ui/view.h"
 
 namespace Quendry {
 namespace {
 
-constexpr double ScreenWidth = 1368;
 constexpr double RowY = 650;
 constexpr int RowZ = 100;
 constexpr double MaxSpacing = 18;
@@ -21,7 +22,7 @@ void ProgressDots::Init(View& owner, int dots, double width) {
   const double widthNeeded = (Diameter + Border) * dots - Border;
   NativeSprite::Init(owner, Size(std::max(width, widthNeeded), Diameter + 2 * Border));
   _max = dots;
-  Place((ScreenWidth - width) / 2, RowY, RowZ);
+  Place(RectUtils::Centered(width, Engine::ReferenceSize.x), RowY, RowZ);
   SetIgnoreMouse(true);
   UpdateProgress(0);
 }

@@ -28,10 +28,12 @@ std::optional<SwipeDirection> RecognizeSwipe(const std::vector<Point>& stroke) {
   const double horizontal = std::abs(travel.X);
   const double vertical = std::abs(travel.Y);
   if (std::max(horizontal, vertical) < MinimumTravel) return std::nullopt;
-  if (horizontal > Dominance * vertical)
+  if (horizontal > Dominance * vertical) {
     return travel.X < 0 ? SwipeDirection::Left : SwipeDirection::Right;
-  if (vertical > Dominance * horizontal)
+  }
+  if (vertical > Dominance * horizontal) {
     return travel.Y < 0 ? SwipeDirection::Up : SwipeDirection::Down;
+  }
   return std::nullopt;
 }
 

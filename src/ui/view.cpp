@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/scope_exit.h"
+#include "base/log.h"
 #include "engine/image/texture.h"
 #include "engine/scene/node.h"
 #include "frame/events/event_manager.h"
@@ -247,10 +247,10 @@ void View::LateUpdate() {
 
 void View::LayoutView() {
   if (Destroyed()) return;
-  const ScopeExit markClean([this] { _dirtyLayout = false; });
   const Rect area = Rect::Union(VisibleBounds(), SafeBounds());
   // A view that waits off screen must not lay itself out with infinities.
-  OnLayoutView(area.IsEmpty() ? Rect(GetSize()) : area);
+  Guarded([&] { OnLayoutView(area.IsEmpty() ? Rect(GetSize()) : area); });
+  _dirtyLayout = false;
   for (const auto& view : GetViews()) view->LayoutView();
 }
 

@@ -123,7 +123,7 @@ void View::StartTransition(TransitionType type, const Ref<View>& oldView, const 
 bool View::AdvanceTransition() {
   const Ref<Transition> transition = _transition;
   if (!transition) return false;
-  if (transition->Finished()) {
+  if (transition->Finished() || transition->IsStalled()) {
     PurgeTransition();
   } else if (!transition->IsInitializing() && !transition->Started()) {
     transition->Start();

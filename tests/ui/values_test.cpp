@@ -2,12 +2,14 @@
 
 #include <limits>
 #include <set>
+#include <unordered_set>
 
 #include "support/headless_host.h"
 #include "ui/color.h"
 #include "ui/geometry.h"
 #include "ui/number_range.h"
 #include "ui/swipe.h"
+#include "ui/value_hashes.h"
 
 namespace Quendry {
 namespace {
@@ -25,6 +27,13 @@ TEST(Geometry, EqualityIgnoresTinyDifferencesButNotEmptiness) {
   EXPECT_EQ(Rect::Empty, Rect::Empty);
   EXPECT_NE(Rect::Empty, Rect());
   EXPECT_NE(Size::Empty, Size(-1e12, -1e12));
+}
+
+TEST(Geometry, EqualValuesAreOneKey) {
+  const std::unordered_set<Point> points{{1.004, 2}, {1.009, 2}, {2, 1}};
+  const std::unordered_set<Rect> rects{Square, Square.OffsetRect(0.0004, 0), Rect::Empty};
+  EXPECT_EQ(points.size(), 2u);
+  EXPECT_EQ(rects.size(), 2u);
 }
 
 TEST(Geometry, EdgesBelongToARectangle) {

@@ -148,6 +148,21 @@ TEST_F(ViewTest, LayoutGetsTheVisiblePartButNeverInfinities) {
   EXPECT_EQ(away->LaidOutIn, Rect(0, 0, 80, 60));
 }
 
+TEST_F(ViewTest, ALayoutThatThrowsCostsNoOtherViewItsOwn) {
+  class Faulty : public View {
+    void OnLayoutView(const Rect&) override { throw std::runtime_error("faulty layout"); }
+  };
+  const auto faulty = Make<Faulty>(*view);
+  const auto inner = Pane(*faulty, "inner");
+  const auto sibling = Pane(*view, "sibling");
+  app.AllowLog("faulty layout");
+  app.Settle();
+
+  app.Resize(1024, 768);
+  EXPECT_EQ(inner->LaidOutIn, Rect(172, 0, 28, 200));
+  EXPECT_EQ(sibling->LaidOutIn, inner->LaidOutIn);
+}
+
 TEST_F(ViewTest, TopViewAndNextZ) {
   EXPECT_EQ(view->GetNextViewZ(true), 10001);
   const auto first = Pane(*view, "first");

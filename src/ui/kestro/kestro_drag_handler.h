@@ -18,7 +18,10 @@ class KestroDragHandler final : public Engine::Component, public Engine::IDragHa
   static Ref<KestroDragHandler> ConfigureNative(NativeElement& native,
                                                 Ref<DragManager> manager = {});
 
+  Ref<NativeElement> Native() const { return _native.Lock(); }
+  Ref<IDragTarget> DragTarget() const { return _dragTarget.Lock(); }
   void SetDragTarget(Weak<IDragTarget> target) { _dragTarget = std::move(target); }
+  const Ref<DragManager>& GetDragManager() const { return _dragManager; }
 
   void OnBeginDrag(const Engine::PointerEvent& event) override;
   void OnDrag(const Engine::PointerEvent& event) override;

@@ -5,7 +5,7 @@
 
 namespace Quendry {
 
-void PointerHandler::Init(NativeSprite& handler) {
+void PointerHandler::SetHandler(NativeSprite& handler) {
   _handler = &handler;
 }
 

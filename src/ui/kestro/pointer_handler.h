@@ -13,7 +13,10 @@ class PointerHandler final : public Engine::Component,
                              public Engine::IPressHandler,
                              public Engine::IHoverHandler {
  public:
-  void Init(NativeSprite& handler);
+  void Init(NativeSprite& handler) { SetHandler(handler); }
+
+  Ref<NativeSprite> Handler() const { return _handler.Lock(); }
+  void SetHandler(NativeSprite& handler);
 
   void OnPointerDown(const Engine::PointerEvent& event) override;
   void OnPointerUp(const Engine::PointerEvent& event) override;

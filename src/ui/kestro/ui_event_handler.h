@@ -8,10 +8,13 @@ namespace Quendry {
 /// Tells an element that its node's size has changed, whoever changed it.
 class UiEventHandler final : public Engine::Component {
  public:
-  void Init(NativeElement& handler) { _handler = &handler; }
+  void Init(NativeElement& handler) { SetHandler(handler); }
+
+  Ref<NativeElement> Handler() const { return _handler.Lock(); }
+  void SetHandler(NativeElement& handler) { _handler = &handler; }
 
   void OnSizeChanged() override {
-    if (const auto handler = _handler.Lock()) handler->BoundsChanged();
+    if (const auto handler = Handler()) handler->BoundsChanged();
   }
 
  private:

@@ -26,7 +26,7 @@ double FiniteOrZero(double value) {
 
 }  // namespace
 
-void UiPlacement::Init(NativeElement& handler) {
+void UiPlacement::SetHandler(NativeElement& handler) {
   _handler = &handler;
 }
 
@@ -135,7 +135,7 @@ void UiPlacement::UpdateRectangle() {
   node->SetPivot(pivot);
   node->SetScale(scale);
   node->SetRotation(_rotate);
-  if (const auto handler = _handler.Lock()) handler->BoundsChanged();
+  if (const auto handler = Handler()) handler->BoundsChanged();
 }
 
 }  // namespace Quendry

@@ -18,7 +18,11 @@ class UiPlacement final : public Engine::Component {
   static constexpr Point CenterPivot{0.5, 0.5};
   static constexpr Point OriginPivot{0, 1};
 
-  void Init(NativeElement& handler);
+  void Init(NativeElement& handler) { SetHandler(handler); }
+
+  /// The element that is told when the placement has changed, held weakly.
+  Ref<NativeElement> Handler() const { return _handler.Lock(); }
+  void SetHandler(NativeElement& handler);
 
   /// The top-left corner in the parent; while anchored, where the anchor puts it.
   Point GetPoint() const { return _point; }

@@ -1,6 +1,7 @@
 #include "ui/moving/animation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/window/window.h"
 #include "ui/native_element.h"
@@ -30,6 +31,16 @@ void Animation::OnComplete() {
   _finished = true;
   Show(_autoReverse ? 0 : 1);
   Completed();
+}
+
+bool Animation::IsOver() const {
+  return _finished || !_owner.Live();
+}
+
+void Animation::SetOwner(NativeElement& owner) {
+  const Ref<NativeElement> previous = std::exchange(_owner, &owner).Lock();
+  // Last, because the old owner may be all that holds this animation.
+  if (previous && previous != &owner) previous->RemoveAnimation(*this);
 }
 
 void Animation::Update() {

@@ -36,10 +36,17 @@ class Animation : public Object {
   Event<> Completed;
   /// True once it has completed or was stopped.
   bool Finished() const { return _finished; }
+  /// True has the owner stop it in its next update.
+  void SetFinished(bool finished) { _finished = finished; }
+  /// Whether it will not step again, because it has finished or its owner was purged.
+  bool IsOver() const;
   /// The progress last shown.
   double CurrentStep() const { return _currentStep; }
+  void SetCurrentStep(double step) { _currentStep = step; }
 
   Ref<NativeElement> Owner() const { return _owner.Lock(); }
+  /// Takes it from the old owner, if it runs there. It runs on the new one from the next `Begin`.
+  void SetOwner(NativeElement& owner);
 
   /// The length of one run in one direction.
   TimeSpan Duration() const { return _duration; }

@@ -22,7 +22,9 @@ class DoubleAnimation : public Animation {
   void Init(NativeElement& owner, TimeSpan duration, double to, double from);
 
   double To() const { return _to; }
+  void SetTo(double to) { _to = to; }
   double From() const { return _from; }
+  void SetFrom(double from) { _from = from; }
   /// Sets new ends without beginning again; `from` defaults to the value shown now.
   void Reset(double to, std::optional<double> from = {});
   void Reset(TimeSpan duration, double to, std::optional<double> from = {});
@@ -130,7 +132,9 @@ class RectAnimation : public Animation {
   void Init(NativeElement& owner, TimeSpan duration, const Rect& to, const Rect& from);
 
   const Rect& To() const { return _to; }
+  void SetTo(const Rect& to) { _to = to; }
   const Rect& From() const { return _from; }
+  void SetFrom(const Rect& from) { _from = from; }
   Rect Lerp(double step) const;
 
  private:

@@ -39,9 +39,8 @@ Padding RoomAround(const NativeElement& element, const Rect& bounds) {
 
 void MoveBounce::Init(NativeSprite& sprite, const Rect& bounds, Point vector, Ref<Sound> fx,
                       bool flipOnVelocityX, bool flipOnVelocityY) {
-  if (bounds.IsEmpty()) throw std::invalid_argument("A bounce needs bounds");
+  SetBounds(bounds);
   MoveHandler::Init(sprite);
-  _bounds = bounds;
   _vector = vector;
   _fx = std::move(fx);
   _flipOnVelocityX = flipOnVelocityX;
@@ -59,6 +58,11 @@ void MoveBounce::Init(NativeSprite& sprite, double velocityX, double velocityY, 
                       Ref<Sound> fx, bool flipOnVelocityX, bool flipOnVelocityY) {
   Init(sprite, bounds, Point(velocityX, velocityY), std::move(fx), flipOnVelocityX,
        flipOnVelocityY);
+}
+
+void MoveBounce::SetBounds(const Rect& bounds) {
+  if (bounds.IsEmpty()) throw std::invalid_argument("A bounce needs bounds");
+  _bounds = bounds;
 }
 
 Ref<PointAnimation> MoveBounce::GetAnimation(NativeElement& element, const Rect& bounds,

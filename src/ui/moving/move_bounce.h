@@ -21,9 +21,20 @@ class MoveBounce : public MoveHandler {
   double VelocityX() const { return _vector.X; }
   double VelocityY() const { return _vector.Y; }
   double PixelsPerSecond() const { return _vector.Magnitude() * FramesPerSecond; }
+
+  // A change of these counts from the next side on.
+
   const Rect& Bounds() const { return _bounds; }
-  /// From the next leg on.
+  /// Throws `std::invalid_argument` for empty bounds.
+  void SetBounds(const Rect& bounds);
+  MoveAcceleration GetMoveAcceleration() const { return _acceleration; }
   void SetMoveAcceleration(MoveAcceleration acceleration) { _acceleration = acceleration; }
+  const Ref<Sound>& Fx() const { return _fx; }
+  void SetFx(Ref<Sound> fx) { _fx = std::move(fx); }
+  bool FlipOnVelocityX() const { return _flipOnVelocityX; }
+  void SetFlipOnVelocityX(bool flip) { _flipOnVelocityX = flip; }
+  bool FlipOnVelocityY() const { return _flipOnVelocityY; }
+  void SetFlipOnVelocityY(bool flip) { _flipOnVelocityY = flip; }
 
   /// The straight leg to the first side that the element meets; empty for empty bounds.
   static Ref<PointAnimation> GetAnimation(NativeElement& element, const Rect& bounds, Point vector);

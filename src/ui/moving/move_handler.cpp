@@ -8,7 +8,14 @@ namespace Quendry {
 void MoveHandler::Init(NativeSprite& sprite, CommandInfo onFinish) {
   _sprite = &sprite;
   _originalHandler = sprite.GetMoveHandler();
+  if (_originalHandler) _originalHandler->SetOriginalHandler(nullptr);
   _finishCommand = std::move(onFinish);
+}
+
+void MoveHandler::SetSprite(NativeSprite& sprite) {
+  const Ref self(this);
+  Stop();
+  _sprite = &sprite;
 }
 
 void MoveHandler::Stop() {

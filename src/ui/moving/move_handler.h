@@ -18,8 +18,12 @@ class MoveHandler : public Object {
   void Init(NativeSprite& sprite, CommandInfo onFinish = {});
 
   Ref<NativeSprite> GetSprite() const { return _sprite.Lock(); }
-  /// The move that this one replaced, as long as somebody else still holds that.
-  Ref<MoveHandler> OriginalHandler() const { return _originalHandler.Lock(); }
+  /// Stops the move; a leg that begins afterwards moves the new sprite.
+  void SetSprite(NativeSprite& sprite);
+  /// The move that this one replaced. It is forgotten when this one is replaced in turn, so that
+  /// a sprite that is sent off again and again does not drag all its past moves along.
+  const Ref<MoveHandler>& OriginalHandler() const { return _originalHandler; }
+  void SetOriginalHandler(Ref<MoveHandler> handler) { _originalHandler = std::move(handler); }
 
   /// Leaves the sprite where it is, and queues nothing.
   void Stop();
@@ -34,7 +38,7 @@ class MoveHandler : public Object {
   void OnLegCompleted();
 
   Weak<NativeSprite> _sprite;
-  Weak<MoveHandler> _originalHandler;
+  Ref<MoveHandler> _originalHandler;
   CommandInfo _finishCommand;
   Ref<Animation> _anim;
 };

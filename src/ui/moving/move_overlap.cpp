@@ -31,21 +31,22 @@ void MoveOverlap::Init(NativeSprite& sprite, double velocityX, double velocityY,
   MoveHandler::Init(sprite);
   _velocity = {velocityX, velocityY};
   _bounds = bounds;
-  BeginAnimation(GetAnimation(sprite));
+  BeginAnimation(GetAnimation(sprite.X(), sprite.Y()));
 }
 
-Ref<PointAnimation> MoveOverlap::GetAnimation(NativeSprite& sprite) {
-  const Crossing x = Cross(sprite.X(), _velocity.X, _bounds.X - sprite.Width(), _bounds.Right());
-  const Crossing y = Cross(sprite.Y(), _velocity.Y, _bounds.Y - sprite.Height(), _bounds.Bottom());
+Ref<PointAnimation> MoveOverlap::GetAnimation(double x1, double y1) {
+  NativeSprite& sprite = *GetSprite();
+  const Crossing x = Cross(x1, _velocity.X, _bounds.X - sprite.Width(), _bounds.Right());
+  const Crossing y = Cross(y1, _velocity.Y, _bounds.Y - sprite.Height(), _bounds.Bottom());
   const double frames = std::min(x.framesLeft, y.framesLeft);
-  const Point end = sprite.Location() + _velocity.Scale(frames);
+  const Point end = Point(x1, y1) + _velocity.Scale(frames);
   _next = x.framesLeft < y.framesLeft ? Point(x.entry, end.Y) : Point(end.X, y.entry);
   return Make<PositionAnimation>(sprite, TimeSpan::FromSeconds(frames / FramesPerSecond), end);
 }
 
 void MoveOverlap::OnCompleted(NativeSprite& sprite) {
   sprite.SetLocation(_next);
-  BeginAnimation(GetAnimation(sprite));
+  BeginAnimation(GetAnimation(_next.X, _next.Y));
 }
 
 }  // namespace Quendry

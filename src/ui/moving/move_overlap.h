@@ -19,13 +19,14 @@ class MoveOverlap : public MoveHandler {
   double PixelsPerSecond() const { return _velocity.Magnitude() * FramesPerSecond; }
   const Rect& Bounds() const { return _bounds; }
 
+  /// The leg until the sprite, setting off from a point, has left the bounds. Notes where it then
+  /// comes in again.
+  Ref<PointAnimation> GetAnimation(double x1, double y1);
+
  protected:
   void OnCompleted(NativeSprite& sprite) override;
 
  private:
-  /// The leg until the sprite has left the bounds. Notes where it then comes in.
-  Ref<PointAnimation> GetAnimation(NativeSprite& sprite);
-
   Rect _bounds;
   Point _velocity;
   Point _next;

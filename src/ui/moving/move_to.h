@@ -25,6 +25,8 @@ class MoveTo : public MoveHandler {
   void SetMoveTo(double destX, double destY, TimeSpan duration, MoveAcceleration acceleration);
 
   Point Destination() const { return _destination; }
+  /// Only stores it; `SetMoveTo` changes course.
+  void SetDestination(Point destination) { _destination = destination; }
 
   /// At least one frame, also for a speed of 0 or less.
   static TimeSpan DurationFromSpeed(const NativeElement& sprite, Point dest, double speed);

@@ -2,6 +2,7 @@
 
 #include "ui/moving/transition.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "frame/logs/error.h"
@@ -155,6 +156,12 @@ void Transition::Play(const Ref<Animation>& animation) {
 void Transition::PlayMain(const Ref<Animation>& animation) {
   animation->Completed.Add(this, &Transition::OnTransitionCompleted);
   Play(animation);
+}
+
+bool Transition::IsStalled() const {
+  return _started && !_finished && std::ranges::all_of(_animations, [](const auto& animation) {
+           return animation->IsOver();
+         });
 }
 
 void Transition::SpeedFinish() {

@@ -32,8 +32,15 @@ class Transition : public Object {
   TransitionType Type() const { return _type; }
   /// True while it waits to take its pictures of the screen; it must not be started meanwhile.
   bool IsInitializing() const { return _isInitializing; }
+  void SetIsInitializing(bool initializing) { _isInitializing = initializing; }
   bool Started() const { return _started; }
+  void SetStarted(bool started) { _started = started; }
   bool Finished() const { return _finished; }
+  /// Only stores it; `SpeedFinish` and `Purge` also tidy up.
+  void SetFinished(bool finished) { _finished = finished; }
+  /// Whether its effect can no longer complete, because somebody stopped its animations or purged
+  /// the pictures that they move.
+  bool IsStalled() const;
 
   void Start();
   /// Jumps to the end of a playing effect; a page that has not reached upright jumps to there.

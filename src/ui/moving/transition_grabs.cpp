@@ -70,7 +70,7 @@ Routine Transition::InitPageTurn(bool forward) {
 
   Ref<IViewContainer> container = view->Owner();
   if (!container) container = window;
-  _turn = Make<TransitionTurnView>(forward, *container, pictures, view->Bounds(), z);
+  _turn = Make<TransitionTurnView>(*this, forward, *container, pictures, view->Bounds(), z);
   PurgeOldView();
   _isInitializing = false;
 }

@@ -7,6 +7,7 @@
 #include "engine/image/texture.h"
 #include "frame/utils/number_utils.h"
 #include "resources/sprite_resource.h"
+#include "ui/moving/transition.h"
 #include "ui/sprite.h"
 
 namespace Quendry {
@@ -36,8 +37,9 @@ Ref<SpriteResource> ShadowPicture(double pageWidth) {
 
 }  // namespace
 
-void TransitionTurnView::Init(bool forward, IViewContainer& container, const Pictures& pictures,
-                              const Rect& area, int z) {
+void TransitionTurnView::Init(Transition& transition, bool forward, IViewContainer& container,
+                              const Pictures& pictures, const Rect& area, int z) {
+  SetTransitionOwner(transition);
   _offsetY = std::clamp(area.Y, 0.0, MaxHeadroom);
   _pageSize = {area.Width / 2, area.Height};
   _startZ = z;
@@ -55,6 +57,14 @@ void TransitionTurnView::Init(bool forward, IViewContainer& container, const Pic
   _back->SetVisible(false);
   _front = forward ? right : left;
   _turn = _front;
+}
+
+Ref<Transition> TransitionTurnView::TransitionOwner() const {
+  return _transition.Lock();
+}
+
+void TransitionTurnView::SetTransitionOwner(Transition& transition) {
+  _transition = &transition;
 }
 
 Ref<Sprite> TransitionTurnView::AddHalf(const Ref<SpriteResource>& picture, double x, int z) {

@@ -5,6 +5,7 @@
 namespace Quendry {
 
 class Sprite;
+class Transition;
 
 /// Lies over a view while its page turns, and shows the turn with pictures of the screen.
 class TransitionTurnView : public View {
@@ -23,10 +24,16 @@ class TransitionTurnView : public View {
 
   /// `area` is what both pages cover, in the container's coordinates. Going forward the right half
   /// turns, going backward the left.
-  void Init(bool forward, IViewContainer& container, const Pictures& pictures, const Rect& area,
-            int z);
+  void Init(Transition& transition, bool forward, IViewContainer& container,
+            const Pictures& pictures, const Rect& area, int z);
 
+  /// The transition that it serves, held weakly.
+  Ref<Transition> TransitionOwner() const;
+  void SetTransitionOwner(Transition& transition);
+  /// The z from which it rises while the page turns.
   int StartZ() const { return _startZ; }
+  void SetStartZ(int z) { _startZ = z; }
+
   void SetIsBackSide(bool back);
   /// Shows the page at an angle between `FlatRight` and `FlatLeft`.
   void SkewPage(double degrees);
@@ -34,6 +41,7 @@ class TransitionTurnView : public View {
  private:
   Ref<Sprite> AddHalf(const Ref<SpriteResource>& picture, double x, int z);
 
+  Weak<Transition> _transition;
   Ref<Sprite> _front;
   Ref<Sprite> _back;
   Ref<Sprite> _turn;

@@ -19,6 +19,7 @@ constexpr int Count = std::size(Transitions);
 constexpr int FirstBasic = 0;
 constexpr int LastBasic = 2;
 constexpr int FirstExtended = 3;
+constexpr int LastExtended = Count - 1;
 
 /// The position that all cycling kinds share.
 int nextTransition = 0;
@@ -43,14 +44,14 @@ TransitionType ChooseEffect(TransitionType type) {
     case RandomBasic:
       return Draw(FirstBasic, LastBasic);
     case RandomExtended:
-      return Draw(FirstExtended, Count);
+      return Draw(FirstExtended, LastExtended + 1);
     case Cycle:
       return TakeNext(0, Count - 1);
     case CycleBasic:
       return TakeNext(FirstBasic, LastBasic);
     case CycleExtended:
       if (nextTransition < FirstExtended) nextTransition = FirstExtended;
-      return TakeNext(FirstExtended, Count - 1);
+      return TakeNext(FirstExtended, LastExtended);
     default:
       return type;
   }

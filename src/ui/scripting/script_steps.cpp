@@ -68,9 +68,7 @@ void ScriptAnimation::Stop() {
 }
 
 bool ScriptAnimation::IsFinished() {
-  if (!_animation || _animation->Finished()) return true;
-  const auto owner = _animation->Owner();
-  return !owner || owner->Destroyed();
+  return !_animation || _animation->IsOver();
 }
 
 }  // namespace Quendry

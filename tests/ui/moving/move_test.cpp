@@ -48,6 +48,15 @@ TEST_F(Move, OnlyTheLatestMoveArrives) {
   EXPECT_TRUE(app.Dispatched(abandoned).empty());
 }
 
+TEST_F(Move, OnlyTheMoveJustReplacedIsRemembered) {
+  const Weak first = box->MoveTo(100, 0, 1.0);
+  const Weak second = box->MoveTo(200, 0, 1.0);
+  EXPECT_FALSE(first.Expired());
+  box->MoveTo(300, 0, 1.0);
+  EXPECT_TRUE(first.Expired());
+  EXPECT_FALSE(second.Expired());
+}
+
 TEST_F(Move, ADropBouncesLowerAndComesToRest) {
   Make<DropTo>(*box, 0, 480, arrived);
   EXPECT_EQ(After(1), Point(0, 480));

@@ -171,6 +171,22 @@ TEST_F(TransitionTest, AViewPurgedBeforeItsPicturesAreTakenLeavesNothing) {
   EXPECT_THAT(app.GetWindow().ReversedViews(), ElementsAre(view));
 }
 
+TEST_F(TransitionTest, AnEffectThatIsBrokenOffStillHandsOverTheScreen) {
+  const std::pair<TransitionType, std::function<void()>> mishaps[] = {
+      {PageTurn, [this] { app.GetWindow().ReversedViews().front()->Purge(); }},
+      {Fade, [this] { next->GetSprites().back()->Purge(); }},
+      {BoxGrow, [this] { next->StopAnimations(); }},
+  };
+  for (const auto& [type, breakOff] : mishaps) {
+    Begin(type);
+    app.Step(5);
+    breakOff();
+    app.Step(2);
+    ExpectOnlyTheNewScreen();
+    next->Purge();
+  }
+}
+
 TEST_F(TransitionTest, ASecondTransitionOnOneViewReplacesTheFirst) {
   next = Screen(NewColor, "The new");
   next->StartTransition(Fade, Second);
