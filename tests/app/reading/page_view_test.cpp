@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "app/reading/pages/page_progress.h"
+#include "app/shell/content/story_resources.h"
+#include "reading_app.h"
+
+namespace Vesk {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(PageViewTest, EveryPageOfEveryStoryFitsAboveItsNumber) {
+  Testing::ReadingApp app;
+  const Rect room(StoryView::PageBounds.Width, StoryView::PageBounds.Height - 30);
+  for (const Ref<Story>& story : StoryResources::Stories()) {
+    app.OpenStory(story);
+    app.GoTo(VeskPage::StoryRead);
+    for (int part = 0; part < std::ssize(story->Parts()); ++part) {
+      story->SetPart(part);
+      ASSERT_GT(story->PageCount(), 0);
+      for (int index = 0; index < story->PageCount(); ++index) {
+        const auto page = Make<PageView>(*app.Screen<StoryView>(), index, /*wantsClicks=*/true);
+        for (auto text = page->First(); text; text = text->LinkToPlayback()) {
+          EXPECT_TRUE(room.Contains(text->Bounds())) << text->ToString();
+        }
+        page->Purge();
+      }
+      app.Step();
+    }
+  }
+}
+
+TEST(PageViewTest, AHighlightDimsTheOtherWordsAndIsAllThatIsRead) {
+  Testing::ReadingApp app;
+  app.Prefs().PrefAutoRead()->SetValue(false);
+  const std::string hint = app.OpenFixtureStory()->GetQuestion(QuestionType::Problem)->HintId();
+  app.GoTo(VeskPage::StoryRead);
+  const auto page = Make<PageView>(*app.Screen<StoryView>(), 2, /*wantsClicks=*/true, hint);
+  app.Settle();
+
+  std::string bright;
+  for (auto text = page->First(); text; text = text->LinkToPlayback()) {
+    for (const Ref<TalkingSegment>& word : text->Segments()) {
+      if (word->GetColor() == Colors::Black) bright += word->ToString() + " ";
+    }
+  }
+  EXPECT_THAT(bright, testing::MatchesRegex(" *The +kite +got .* tall +tree\\. *"));
+
+  ASSERT_TRUE(page->Read());
+  app.WaitFor([&] { return static_cast<bool>(page->First()->HighlightedWord()); });
+  EXPECT_THAT(page->First()->HighlightedWord()->ToString(), testing::HasSubstr("The"));
+  EXPECT_THAT(app.ListenFor(20), ElementsAre(page->First()));
+}
+
+TEST(PageViewTest, OmittingSymbolsLeavesThemInTheStory) {
+  Testing::ReadingApp app;
+  app.OpenFixtureStory();
+  for (const bool omit : {true, false}) {
+    app.Prefs().PrefOmitSymbols()->SetValue(omit);
+    app.GoTo(VeskPage::StoryRead);
+    const auto hasSymbol = [](const auto& word) { return static_cast<bool>(word->Icon()); };
+    EXPECT_EQ(std::ranges::any_of(app.Page()->First()->Segments(), hasSymbol), !omit);
+  }
+}
+
+TEST(PageProgressTest, ManyDotsStayInsideTheBarAndAPositionPastThemHidesIt) {
+  Testing::ReadingApp app;
+  const auto progress = Make<PageProgress>(*app.Screen<BaseView>(), 40, false, false);
+  const auto dots = progress->ChildElements();
+  ASSERT_EQ(dots.size(), 40U);
+  EXPECT_NEAR(dots.front()->X(), 10, 0.01);
+  EXPECT_NEAR(dots.back()->X() + PageProgress::Diameter, 690, 0.01);
+
+  progress->UpdateProgress(7);
+  progress->UpdateProgress(40);
+  EXPECT_FALSE(progress->Visible());
+  EXPECT_EQ(progress->Current(), 7);
+}
+
+}  // namespace
+}  // namespace Vesk
