@@ -3,6 +3,10 @@
 #include "frame/window/window_state.h"
 #include "resources/languages/system_language.h"
 #include "userdialogs/avatar/avatar_editor.h"
+#include "userdialogs/login/login.h"
+#include "userdialogs/login/teacher_password_box.h"
+#include "userdialogs/options/options_dialog.h"
+#include "userdialogs/options/user_settings.h"
 #include "users/preferences/system_preferences.h"
 #include "users/user_manager.h"
 
@@ -28,12 +32,14 @@ void SignIn(Window& window, const Payload& who) {
     window.OnLogin(nullptr);
   } else {
     Usage::Notify(Usage::UsageEvent::Logoff);
+    Make<Login>(window);
   }
 }
 
 void RequestLogout(Window& window, bool askFirst, const CommandInfo& confirmed) {
-  if (window.GetSystemPreferences()->SecureLogoutRequired()) return;
-  if (askFirst) {
+  if (window.GetSystemPreferences()->SecureLogoutRequired()) {
+    Make<TeacherPasswordBox>(window, confirmed);
+  } else if (askFirst) {
     Make<MessageBox>(window, SystemLanguage::Teacher::Warning(),
                      SystemLanguage::Teacher::AreYouSureYouWantToLogout(), confirmed,
                      CommandInfo::New(), MessageBox::Wording::OkCancel);
@@ -55,6 +61,7 @@ bool WindowCommands::HandleSessionCommand(Window& window, const CommandInfo& com
   } else if (command == Window::Command::LogoutRequest()) {
     RequestLogout(window, command.Info().As<bool>().value_or(false), state.logoutConfirmed);
   } else if (command == state.logoutConfirmed) {
+    Login::SetForceNextLogin(true);
     window.LogOff();
   } else if (command == state.logoffPlexa) {
     window.QueueCommand(Window::Command::Login());
@@ -62,6 +69,8 @@ bool WindowCommands::HandleSessionCommand(Window& window, const CommandInfo& com
     window.UserManagement();
   } else if (command == Window::Command::EditAvatar()) {
     if (!window.IsUserGuest()) Make<AvatarEditor>(window);
+  } else if (command == Window::Command::UserManagement()) {
+    Make<TeacherPasswordBox>(window, state.userManagementPasswordConfirmed);
   } else {
     return false;
   }
@@ -70,10 +79,16 @@ bool WindowCommands::HandleSessionCommand(Window& window, const CommandInfo& com
 
 void Window::LogOff() {
   Usage::Notify(Usage::UsageEvent::Logoff);
+  Make<Login>(*this);
 }
 
 void Window::UserManagement() {
   Usage::Notify(Usage::UsageEvent::Logoff);
+  if (SinglePlexaStudent(*this)) {
+    Make<UserSettings>(*this)->AddCloseListener(this);
+  } else {
+    Make<OptionsDialog>(*this);
+  }
 }
 
 /// The window listens only to the single student's settings dialog.
