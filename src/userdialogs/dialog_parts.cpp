@@ -1,7 +1,6 @@
 #include "userdialogs/dialog_parts.h"
 
 #include "controls/dialogs/message_box.h"
-#include "frame/logs/error.h"
 #include "resources/languages/system_language.h"
 
 namespace Quendry {
@@ -15,12 +14,6 @@ bool IsCommandOf(const Ref<Button>& button, const CommandInfo& command) {
 void ShowWarning(Window& window, const Ref<TextResource>& text, CommandInfo ok) {
   Make<MessageBox>(window, Teacher::Warning(), text, std::move(ok), nullptr,
                    MessageBox::Wording::Ok);
-}
-
-void ShowSaveError(Window& window, const std::string& failure) {
-  Make<MessageBox>(window, Teacher::SaveError(), Teacher::UserSettingsSaveError(), nullptr, nullptr,
-                   MessageBox::Wording::Ok);
-  Error::WriteLine("User Settings Save Error\n" + failure);
 }
 
 Ref<TextResource> DeleteQuestion(const std::string& name) {

@@ -26,9 +26,6 @@ bool IsCommandOf(const Ref<Button>& button, const CommandInfo& command);
 /// Opens a message box titled "Warning!", whose only button queues `ok`.
 void ShowWarning(Window& window, const Ref<TextResource>& text, CommandInfo ok = {});
 
-/// Tells the teacher that a user's settings were not saved, and logs why.
-void ShowSaveError(Window& window, const std::string& failure);
-
 /// Asks whether the user or the group of this name is to be deleted.
 Ref<TextResource> DeleteQuestion(const std::string& name);
 

@@ -30,6 +30,8 @@ constexpr double OpenListHeight = 384;
 constexpr double PasswordY = 200;
 constexpr double PasswordWidth = 240;
 constexpr int PasswordZ = 1000;
+/// A light red, as the pure one cannot be read on the slate of the dialog.
+constexpr Color WarningColor{255, 184, 176};
 constexpr double WarningIndent = 26;
 constexpr double WarningY = 243;
 constexpr double HintY = 175;
@@ -64,7 +66,7 @@ void Login::SetupLoginMode() {
   UpdateUserList();
   AddNameEntry();
   _warning =
-      Make<Text>(*this, Teacher::InvalidPassword(), LookAndFeel::Fonts::DialogText(), Colors::Red);
+      Make<Text>(*this, Teacher::InvalidPassword(), LookAndFeel::Fonts::DialogText(), WarningColor);
   _warning->Place(_prompt->X() + WarningIndent, WarningY, PromptZ);
 
   OnUserSelect();
@@ -84,8 +86,9 @@ void Login::AddTitleButtons() {
 }
 
 void Login::AddVersion() {
-  _version = Make<Text>(*this, Teacher::Version()->ReplaceText("[version]", Window::ProgramVersion()),
-                        LookAndFeel::Fonts::DialogText(), Colors::LightGray);
+  _version =
+      Make<Text>(*this, Teacher::Version()->ReplaceText("[version]", Window::ProgramVersion()),
+                 LookAndFeel::Fonts::DialogText(), Colors::LightGray);
   const Rect& client = ClientBounds();
   const double middle = _group ? client.X + ShiftedVersionX : client.Center().X;
   _version->Place(middle - _version->Width() / 2,
@@ -114,7 +117,8 @@ void Login::AddNameEntry() {
   _username->SetKeyboardAcceptWord(Teacher::Ok());
   _username->PlaceWithCaption(_prompt);
   _username->KeyboardAcceptHandler.Add(this, &Login::KeyboardAcceptHandler);
-  _username->KeyboardInputValidHandler = [self = Weak(this)](TextBox& box, const std::string& text) {
+  _username->KeyboardInputValidHandler = [self = Weak(this)](TextBox& box,
+                                                             const std::string& text) {
     const Ref<Login> dialog = self.Live();
     return dialog && dialog->KeyboardInputValidHandler(box, text);
   };
@@ -137,10 +141,12 @@ void Login::AddPasswordEntry() {
 void Login::ShowNoUsersHint() {
   UserList::Fill(*_users, Users(), nullptr, {Teacher::NoUsersExist()});
   _users->SetActive(false);
+  // The gray of an inactive label would vanish on the slate.
+  _prompt->SetColor(Colors::White);
   _guest->SetRolloverHelp(Teacher::HelpText::LoginAsGuestUser());
   _settings->SetRolloverHelp(Teacher::HelpText::OptionsAddUsersAndChangeSettings());
   _warning->SetValue(Teacher::HelpText::TouchSettingsToAddUsers());
-  _warning->Place(_warning->X(), HintY);
+  _warning->Place(_warning->X(), std::max(HintY, _users->Bounds().Bottom()));
   _warning->SetVisible(true);
 }
 

@@ -4,8 +4,8 @@
 #include "frame/window/window.h"
 #include "resources/languages/system_language.h"
 #include "ui/text.h"
-#include "userdialogs/dialog_parts.h"
 #include "userdialogs/login/saved_groups.h"
+#include "userdialogs/save_error.h"
 #include "users/user_manager.h"
 
 namespace Quendry {
@@ -58,7 +58,7 @@ bool SaveClass::ValidateInput(const std::string& input, Ref<TextResource>& messa
 
 bool SaveClass::OnOk(const std::string& input) {
   if (!_userManager->SaveGroupList(input, _userList)) {
-    ShowSaveError(*GetWindow(), "The group could not be written.");
+    ShowSaveError(*GetWindow(), "Group", "The file could not be written.");
     return false;
   }
   if (const Ref<ISaveClassHandler> opener = _opener.Live()) opener->RefreshClassButtons();

@@ -12,7 +12,8 @@ class UserManager;
 class SaveClass : public InputBox {
  public:
   /// The handler is held weakly.
-  void Init(Window& window, const Ref<ISaveClassHandler>& handler, std::vector<Ref<UserIcon>> users);
+  void Init(Window& window, const Ref<ISaveClassHandler>& handler,
+            std::vector<Ref<UserIcon>> users);
 
   bool HandleCommand(const CommandInfo& command) override;
   bool ValidateInput(const std::string& input, Ref<TextResource>& message) override;

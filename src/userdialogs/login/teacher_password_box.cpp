@@ -59,10 +59,10 @@ class PasswordBoxHandler : public Object, public IInputBoxHandler {
  private:
   Routine AskServer(std::string email, std::string password) {
     bool accepted = false;
-    co_await Auth::LoginWithUsername(
-        email, password, [&accepted](const Ref<Auth>& session, const OptionalText&) {
-          accepted = static_cast<bool>(session);
-        });
+    co_await Auth::LoginWithUsername(email, password,
+                                     [&accepted](const Ref<Auth>& session, const OptionalText&) {
+                                       accepted = static_cast<bool>(session);
+                                     });
     Answer(accepted);
   }
 
@@ -86,8 +86,8 @@ void TeacherPasswordBox::Init(Window& window, CommandInfo success) {
   const SystemPreferences& device = *window.GetSystemPreferences();
   const Ref<TextResource>& prompt =
       device.UsesPlexa() ? Teacher::PlexaPasswordPrompt() : Teacher::TeacherPasswordPrompt();
-  InputBox::Init(window, Make<PasswordBoxHandler>(window, success), Teacher::EnterPassword(), prompt,
-                 ExtraHeight, TextBoxType::Password, KeyboardAutoCaps::None);
+  InputBox::Init(window, Make<PasswordBoxHandler>(window, success), Teacher::EnterPassword(),
+                 prompt, ExtraHeight, TextBoxType::Password, KeyboardAutoCaps::None);
 
   if (IsUnguarded(device)) {
     window.QueueCommand(success);

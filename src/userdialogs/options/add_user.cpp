@@ -7,6 +7,7 @@
 #include "userdialogs/avatar/avatar_editor.h"
 #include "userdialogs/avatar/avatar_pane.h"
 #include "userdialogs/dialog_parts.h"
+#include "userdialogs/save_error.h"
 #include "users/avatar/avatar.h"
 #include "users/avatar/avatar_preferences.h"
 #include "users/preferences/preferences.h"
@@ -151,7 +152,7 @@ Routine AddUser::AddUserAndImage(Ref<Window> window, Ref<Avatar> figure, bool st
     StoreFirstSettings(*window, figure);
     created = true;
   } catch (const FileError& failure) {
-    ShowSaveError(*window, failure.what());
+    ShowSaveError(*window, "User Settings", failure.what());
   }
 
   if (!staysOpen) {
@@ -170,7 +171,7 @@ void AddUser::StoreFirstSettings(Window& window, const Ref<Avatar>& figure) cons
   preferences.SetGender("");
 
   if (figure) {
-    preferences.SetAvatarVoice(figure->IsBoy()->Value() ? AvatarVoice::Boy : AvatarVoice::Girl);
+    preferences.SetAvatarVoice(figure->Voice());
     const auto avatar = Make<AvatarPreferences>(window, _username);
     avatar->CopyFrom(figure->GetPreferences()->Document());
     avatar->Save(/*handleException=*/false);

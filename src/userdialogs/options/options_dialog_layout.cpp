@@ -80,7 +80,8 @@ void OptionsDialog::AddUserButtons(const Rect& box) {
   const double margin = Margin();
   const bool isLocal = !Device().UsesPlexa();
 
-  _add = MakeButton(GelColor::Yellow, ButtonStyle::PillMini, Teacher::Add(), HelpText::AddUserHelp());
+  _add =
+      MakeButton(GelColor::Yellow, ButtonStyle::PillMini, Teacher::Add(), HelpText::AddUserHelp());
   _add->Place(box.Right() - _add->Width() - margin, box.Y + margin + AddTop, ButtonZ);
   _add->SetVisible(isLocal);
   _delete =
@@ -140,7 +141,8 @@ void OptionsDialog::AddSignInRules(Point start) {
     _chkSecureLogout =
         AddCheckBox(Teacher::SecureLogout(), HelpText::SecureLogoutHelp(), row, SecureLogoutIndent);
   }
-  _chkTypeUsername = AddCheckBox(Teacher::UserMustTypeName(), HelpText::UserMustTypeNameHelp(), row);
+  _chkTypeUsername =
+      AddCheckBox(Teacher::UserMustTypeName(), HelpText::UserMustTypeNameHelp(), row);
   if (Window::CanFullScreen()) {
     _chkFullscreen = AddCheckBox(Teacher::Fullscreen(), HelpText::FullscreenHelp(), row);
   }
@@ -166,7 +168,8 @@ Ref<CheckBox> OptionsDialog::AddCheckBox(const Ref<TextResource>& caption,
 }
 
 void OptionsDialog::CenterUnderAddAndDelete(Button& button, double y) const {
-  PlacementUtils::PlaceXCentered(button, Rect::Union(_delete->Bounds(), _add->Bounds()), y, ButtonZ);
+  PlacementUtils::PlaceXCentered(button, Rect::Union(_delete->Bounds(), _add->Bounds()), y,
+                                 ButtonZ);
 }
 
 }  // namespace Quendry

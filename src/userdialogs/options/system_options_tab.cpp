@@ -51,7 +51,8 @@ DropList::Entries ScanDevices() {
 }
 
 DropList::Entries DebounceOptions() {
-  return {Teacher::Disabled(), Teacher::OneSecond(), Teacher::TwoSeconds(), Teacher::ThreeSeconds()};
+  return {Teacher::Disabled(), Teacher::OneSecond(), Teacher::TwoSeconds(),
+          Teacher::ThreeSeconds()};
 }
 
 DropList::Entries HighlightColors() {

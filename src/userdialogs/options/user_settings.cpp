@@ -9,8 +9,8 @@
 #include "ui/font_def.h"
 #include "ui/look_and_feel.h"
 #include "ui/placement_utils.h"
-#include "userdialogs/dialog_parts.h"
 #include "userdialogs/options/system_options_tab.h"
+#include "userdialogs/save_error.h"
 #include "users/preferences/preferences.h"
 #include "users/user_icon.h"
 
@@ -103,7 +103,7 @@ void UserSettings::OnSaveComplete(const std::optional<std::string>& failure) {
     return;
   }
   RestoreValues();
-  ShowSaveError(*GetWindow(), *failure);
+  ShowSaveError(*GetWindow(), "User Settings", *failure);
 }
 
 void UserSettings::SetSaving(bool saving) {
