@@ -27,14 +27,9 @@ Ref<Paragraph> PhraseAsParagraph(const Paragraph& paragraph, const std::string& 
 void RemoveLeadingIThink(pugi::xml_node phrase) {
   const pugi::xml_node first = phrase.child(StoryXml::Word);
   const pugi::xml_node second = first.next_sibling(StoryXml::Word);
-  if (!second.next_sibling(StoryXml::Word)) return;
-  if (Xml::InnerText(first) != "I" || Xml::InnerText(second) != "think") return;
-
-  if (const auto end = XmlUtils::TryGetAttribute(second, StoryXml::FrameEnd)) {
-    Xml::SetAttribute(phrase, StoryXml::FrameStart, *end);
+  if (Xml::InnerText(first) == "I" && Xml::InnerText(second) == "think") {
+    WritingPart::RemoveLeadIn(phrase);
   }
-  phrase.remove_child(first);
-  phrase.remove_child(second);
 }
 
 Ref<WritingOpinion> ReadOpinion(pugi::xml_node element, const Ref<Vocabulary>& words,
@@ -142,6 +137,19 @@ Ref<WritingSegments> WritingPart::GetParagraphPart(pugi::xml_node opinion, const
   if (!segments->Instruction) logMissing(WritingXml::Instruction);
   if (!segments->Choice) logMissing(WritingXml::Choice);
   return segments;
+}
+
+bool WritingPart::RemoveLeadIn(pugi::xml_node phrase) {
+  const pugi::xml_node first = phrase.child(StoryXml::Word);
+  const pugi::xml_node second = first.next_sibling(StoryXml::Word);
+  if (!second.next_sibling(StoryXml::Word)) return false;
+
+  if (const auto end = XmlUtils::TryGetAttribute(second, StoryXml::FrameEnd)) {
+    Xml::SetAttribute(phrase, StoryXml::FrameStart, *end);
+  }
+  phrase.remove_child(first);
+  phrase.remove_child(second);
+  return true;
 }
 
 void WritingPart::AssignTopicName(const Ref<WritingTopic>& topic) {

@@ -34,6 +34,11 @@ struct WritingOpinion {
 };
 
 struct WritingTopic {
+  /// The kinds of topic, one of which is its `Id`.
+  static constexpr const char* Character = "character";
+  static constexpr const char* Idea = "idea";
+  static constexpr const char* Setting = "setting";
+
   std::string Id;
   /// The chapter at which the reading screen brings it up; 0 for none.
   int Chapter = 0;
@@ -79,6 +84,9 @@ class WritingPart : public Object {
                                                const Ref<Vocabulary>& vocabulary,
                                                const std::string& actor);
   static void AssignTopicName(const Ref<WritingTopic>& topic);
+  /// Takes the first two words out of a `phrase` element, which then starts where they end. False,
+  /// with nothing changed, when it has no more than those.
+  static bool RemoveLeadIn(pugi::xml_node phrase);
 
  private:
   Routine RunLoad();
