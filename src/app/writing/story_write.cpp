@@ -14,7 +14,6 @@
 #include "app/writing/writing_view.h"
 #include "controls/effects/firework_display.h"
 #include "frame/logs/error.h"
-#include "resources/media/sound.h"
 
 namespace Vesk {
 namespace {
@@ -115,12 +114,12 @@ void StoryWrite::Show(WritingPages page) {
   _currentPage->Clear();
   _page = page;
 
+  _popup->SetVisible(page != WritingPages::Read);
   if (const auto section = Sections().find(page); section != Sections().end()) {
     _popup->Display(section->second.Display, SelectionOf(page), section->second.Choice);
   } else if (page == WritingPages::StillThink) {
     _popup->Display(WritingPopupDisplay::ChangeOpinion, SelectionOf(page), std::nullopt);
   }
-  _popup->SetVisible(page != WritingPages::Read);
 
   const bool isReason = page == WritingPages::Reason1 || page == WritingPages::Reason2;
   const Ref<Paragraph> reason = isReason ? SentenceOf(page) : nullptr;
@@ -206,7 +205,7 @@ void StoryWrite::JudgeChoice() {
   HideHintButton();
   AwaitPraise(_commandChoicePraise);
   WritingAlt& narrator = *_popup->Alt();
-  _sound = narrator.Say(narrator.Assembly().*Sections().at(_page).Praise, _commandChoicePraise);
+  narrator.Say(_sound, narrator.Assembly().*Sections().at(_page).Praise, _commandChoicePraise);
 }
 
 void StoryWrite::StartAssembly() {
@@ -230,7 +229,7 @@ void StoryWrite::JudgeSentence() {
     AwaitPraise(_cmdNextPage);
     _targets.at(_page)->SetShowCheckmark(true);
   } else {
-    _sound = _popup->Alt()->Say(_popup->Alt()->Instruction().TryAgain);
+    _popup->Alt()->Say(_sound, _popup->Alt()->Instruction().TryAgain);
   }
 }
 
@@ -310,7 +309,7 @@ void StoryWrite::StartNextSound(const Ref<TalkingText>& caption) {
 }
 
 void StoryWrite::StopSound() {
-  WritingAlt::Silence(_sound);
+  _sound.Stop();
   for (const auto& text : _writing) text->StopSpeech();
   if (const auto fireworks = std::exchange(_fireworks, nullptr)) fireworks->Purge();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/screens/sound_chain.h"
 #include "app/shell/screens/story_view.h"
 #include "app/writing/writing_pages.h"
 
@@ -147,7 +148,7 @@ class StoryWrite : public StoryView {
   /// The page's own section, when it is shown: the page turns when it has been read.
   Ref<TalkingText> _current;
 
-  Ref<Sound> _sound;
+  SoundChain _sound;
   Ref<FireworkDisplay> _fireworks;
   bool _congratulated = false;
 

@@ -13,7 +13,6 @@
 #include "controls/effects/firework_display.h"
 #include "frame/logs/error.h"
 #include "frame/scanning/scan_group.h"
-#include "resources/media/sound.h"
 
 namespace Vesk {
 namespace {
@@ -130,9 +129,9 @@ bool StoryWrite::AddWriting(const Ref<Paragraph>& paragraph, WritingPages sectio
   if (readsBack) WritingPopup::FixIcons(paragraph);
   const Ref<FontDef> font =
       readsBack ? VeskResources::Fonts::Book() : VeskResources::Fonts::Book2();
-  const auto text = Make<TalkingText>(*_currentPage, *_popup, font,
-                                      readsBack ? paragraph : WritingPopup::RemoveIcons(paragraph),
-                                      TextWidth, readsBack || isCurrent ? Colors::Black : Colors::Gray);
+  const auto text = Make<TalkingText>(
+      *_currentPage, *_popup, font, readsBack ? paragraph : WritingPopup::RemoveIcons(paragraph),
+      TextWidth, readsBack || isCurrent ? Colors::Black : Colors::Gray);
   if (isCurrent) {
     for (const auto& word : text->Segments()) word->SetTextBackground(Colors::Cyan);
     _current = text;
@@ -204,7 +203,7 @@ bool StoryWrite::HandleCurrentWritingFinished(const Ref<TalkingText>& caption) {
 }
 
 void StoryWrite::Congratulate() {
-  _sound = _popup->Alt()->Say(_popup->Alt()->Assembly().Praise);
+  _popup->Alt()->Say(_sound, _popup->Alt()->Assembly().Praise);
   _fireworks = Make<FireworkDisplay>(*_currentPage, Rect(_currentPage->GetSize()), FireworksAtOnce,
                                      FireworksInAll, CommandInfo(), FireworkZ);
 }

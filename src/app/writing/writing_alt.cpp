@@ -9,6 +9,7 @@
 #include "app/shell/content/writing_part.h"
 #include "app/shell/content/writing_xml.h"
 #include "app/shell/screens/frames_sound.h"
+#include "app/shell/screens/sound_chain.h"
 #include "app/shell/screens/story_view.h"
 #include "app/writing/random_pick.h"
 #include "base/strings.h"
@@ -181,23 +182,10 @@ Ref<Sound> WritingAlt::MakeSound(const Ref<Paragraph>& line) {
   return Make<FramesSound>(*this, GetSound(), line->TimeCodeAll());
 }
 
-Ref<Sound> WritingAlt::Say(const Ref<Paragraph>& line, const CommandInfo& finish) {
+void WritingAlt::Say(SoundChain& voice, const Ref<Paragraph>& line, const CommandInfo& finish) {
   const Ref<Sound> sound = MakeSound(line);
-  if (sound) {
-    sound->SetFinishCommand(finish);
-    sound->Play();
-  } else if (finish) {
-    QueueCommand(finish);
-  }
-  return sound;
-}
-
-void WritingAlt::Silence(Ref<Sound>& sound) {
-  while (sound) {
-    const Ref<Sound> stopped = std::exchange(sound, Ref<Sound>(sound->Next()));
-    stopped->Stop();
-    stopped->Purge();
-  }
+  voice.Play({sound}, finish);
+  if (!sound && finish) QueueCommand(finish);
 }
 
 void WritingAlt::StartNextSound(const Ref<TalkingText>& caption) {

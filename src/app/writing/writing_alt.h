@@ -12,6 +12,8 @@ class Phrase;
 
 namespace Vesk {
 
+class SoundChain;
+
 /// What the pop-ups say.
 struct WritingInstruction {
   Ref<Paragraph> Topic;
@@ -112,10 +114,8 @@ class WritingAlt : public TalkingView {
 
   /// A sound of one of her paragraphs, not yet playing; empty without one.
   Ref<Sound> MakeSound(const Ref<Paragraph>& line);
-  /// Plays such a sound, and has `finish` queued at its end, or at once when there is none.
-  [[nodiscard]] Ref<Sound> Say(const Ref<Paragraph>& line, const CommandInfo& finish = {});
-  /// Stops and lets go of a sound and of those chained to it. Nothing is queued.
-  static void Silence(Ref<Sound>& sound);
+  /// Has `voice` play such a sound. `finish` is queued at its end, or at once when there is none.
+  void Say(SoundChain& voice, const Ref<Paragraph>& line, const CommandInfo& finish = {});
 
   /// Passes the end of a text on to the screen or pop-up that shows it.
   void StartNextSound(const Ref<TalkingText>& caption) override;

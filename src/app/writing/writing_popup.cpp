@@ -15,7 +15,6 @@
 #include "controls/button.h"
 #include "frame/logs/error.h"
 #include "frame/scanning/scan_group.h"
-#include "resources/media/sound.h"
 #include "talkingbook/talking_sound.h"
 #include "ui/highlight_box.h"
 #include "ui/placement_utils.h"
@@ -162,14 +161,14 @@ bool WritingPopup::ValidateAnswer() {
 
 void WritingPopup::PlayIncorrectResponse(const CommandInfo& finish) {
   StopAudio();
-  _response = _alt->Say(_wrongResponse, finish);
+  _alt->Say(_response, _wrongResponse, finish);
 }
 
 bool WritingPopup::IsSpeaking() {
   const auto narrates = [](TalkingView& talker) {
     return talker.GetTalkingSound() && talker.GetTalkingSound()->IsPlaying();
   };
-  return narrates(*this) || narrates(*_alt) || (_response && _response->IsPlaying());
+  return narrates(*this) || narrates(*_alt);
 }
 
 void WritingPopup::ReadPrompt() {
@@ -211,7 +210,7 @@ Ref<TalkingRadioButton> WritingPopup::RowAfter(const Ref<TalkingText>& finished)
 
 void WritingPopup::StopAudio() {
   if (_alt) _alt->StopAudio();
-  WritingAlt::Silence(_response);
+  _response.Stop();
   TalkingView::StopAudio();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/shell/screens/sound_chain.h"
 #include "app/writing/try_record.h"
 #include "talkingbook/controls/talking_radio_button.h"
 #include "talkingbook/talking_view.h"
@@ -130,7 +131,7 @@ class WritingPopup : public TalkingView, public ITalkingRadioButtonHandler {
   /// Each copy that a row shows, with the paragraph that it stands for.
   std::vector<std::pair<Ref<Paragraph>, Ref<Paragraph>>> _swaps;
   Ref<Paragraph> _wrongResponse;
-  Ref<Sound> _response;
+  SoundChain _response;
   bool _locked = false;
 };
 

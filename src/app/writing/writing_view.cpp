@@ -11,7 +11,6 @@
 #include "app/writing/story_write.h"
 #include "app/writing/writing_alt.h"
 #include "base/strings.h"
-#include "resources/media/sound.h"
 #include "talkingbook/controls/play_sprite.h"
 #include "talkingbook/talking_text.h"
 
@@ -122,14 +121,14 @@ void WritingView::SetLocked(bool locked) {
 }
 
 void WritingView::StartNextSound(const Ref<TalkingText>& /*caption*/) {
-  if (_finish) _praise = _alt->Say(_alt->Assembly().WritingPraise, std::exchange(_finish, {}));
+  if (_finish) _alt->Say(_praise, _alt->Assembly().WritingPraise, std::exchange(_finish, {}));
 }
 
 void WritingView::StopAudio() {
   _cmdPlayFrames = CommandInfo::New();
   if (const auto alt = _alt.Live()) alt->StopAudio();
   if (_sentence) _sentence->StopSpeech();
-  WritingAlt::Silence(_praise);
+  _praise.Stop();
 }
 
 bool WritingView::HandleCommand(const CommandInfo& command) {

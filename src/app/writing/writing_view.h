@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/reading/pages/page_view.h"
+#include "app/shell/screens/sound_chain.h"
 #include "app/writing/try_record.h"
 #include "app/writing/writing_pages.h"
 #include "talkingbook/document/time_code.h"
@@ -71,7 +72,7 @@ class WritingView : public PageView, public ICommandHandler {
   Weak<WritingAlt> _alt;
   Ref<TalkingText> _directions;
   Ref<TalkingText> _sentence;
-  Ref<Sound> _praise;
+  SoundChain _praise;
   Ref<DragHandler> _drag;
   TryRecord _results;
   CommandInfo _cmdAutoRead = CommandInfo::New();

@@ -78,7 +78,7 @@ void WritingView::AssembleSentence(WritingPages page, WritingPopup& popup,
   PlaceCardsAtHome();
 
   if (tryAgain) {
-    _praise = _alt->Say(_alt->Instruction().TryAgain);
+    _alt->Say(_praise, _alt->Instruction().TryAgain);
   } else if (_directions) {
     QueueCommand(_cmdAutoRead, DirectionsDelay);
   }

@@ -56,6 +56,10 @@ Ref<Button> AddWrite(View& screen) {
   return AddCaptioned(screen, English::Write(), VeskResources::Scanning::Write(), StoryView::TestX);
 }
 
+Ref<Button> AddUndo(View& screen) {
+  return AddCaptioned(screen, English::Undo(), VeskResources::Scanning::Undo(), StoryView::TestX);
+}
+
 void SetAvailable(Button& button, bool available) {
   button.SetActive(available);
   button.SetOpacity(available ? 1 : WaitingOpacity);

@@ -16,6 +16,7 @@ Ref<Button> AddNext(View& screen);
 Ref<Button> AddHint(View& screen);
 Ref<Button> AddTest(View& screen);
 Ref<Button> AddWrite(View& screen);
+Ref<Button> AddUndo(View& screen);
 
 /// Active and opaque, or inactive and pale.
 void SetAvailable(Button& button, bool available);

@@ -8,6 +8,7 @@
 #include "app/reading/screens/prediction_test.h"
 #include "app/shell/content/writing.h"
 #include "app/shell/window/vesk_window.h"
+#include "app/writing/writing_popup.h"
 #include "frame/logs/error.h"
 #include "frame/scanning/scan_group.h"
 #include "ui/canvas.h"
@@ -89,11 +90,16 @@ void Read::CoverChapterPage(int chapter) {
   _popupBack->SetCommand(_right->Command());
   Scanning()->Remove(_currentPage->Scanning());
 
-  const Ref<WritingPart>& part = GetStory().As<Writing>()->CurrentWritingPart();
+  const Ref<Writing> story = GetStory().As<Writing>();
+  const Ref<WritingPart>& part = story->CurrentWritingPart();
   const auto begins = [chapter](const Ref<WritingTopic>& topic) {
     return topic && topic->Chapter == chapter;
   };
-  if (!begins(part->Topic1()) && !begins(part->Topic2())) {
+  if (begins(part->Topic1())) {
+    _popup = Make<WritingPopup>(*this, story, WritingPopupDisplay::Instruction1);
+  } else if (begins(part->Topic2())) {
+    _popup = Make<WritingPopup>(*this, story, WritingPopupDisplay::Instruction2);
+  } else {
     Error::WriteLine("Writing missing chapter id match! {}", chapter);
   }
   _progress->SetIgnoreMouse(static_cast<bool>(_popup));
@@ -144,7 +150,11 @@ bool Read::OnSwipe(SwipeDirection direction) {
 }
 
 void Read::OnAutoRead(const Ref<TalkingText>& sound) {
-  if (!_popup) StoryView::OnAutoRead(sound);
+  if (_popup) {
+    _popup->ReadPrompt();
+  } else {
+    StoryView::OnAutoRead(sound);
+  }
 }
 
 bool Read::OnSelectAnswer(QuestionType type, const Ref<Paragraph>& answer) {

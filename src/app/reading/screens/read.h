@@ -6,6 +6,7 @@
 namespace Vesk {
 
 class PageProgress;
+class WritingPopup;
 
 /// Where the student reads the open part, page by page, up to the button of the next activity.
 ///
@@ -48,7 +49,7 @@ class Read : public StoryView {
   Ref<Button> _test;
   Ref<PageProgress> _progress;
   Ref<PageView> _currentPage;
-  Ref<TalkingView> _popup;
+  Ref<WritingPopup> _popup;
   Ref<Button> _popupBack;
   CommandInfo _delayActivating = CommandInfo::New();
   int _page = 0;

@@ -4,9 +4,12 @@
 #include "app/reading/screens/preview.h"
 #include "app/reading/screens/read.h"
 #include "app/reading/screens/test.h"
+#include "app/shell/content/writing.h"
 #include "app/shell/screens/book_launcher.h"
 #include "app/shell/screens/intro.h"
 #include "app/shell/window/vesk_window.h"
+#include "app/writing/game/writing_game.h"
+#include "app/writing/story_write.h"
 
 namespace Vesk {
 namespace {
@@ -35,6 +38,10 @@ Ref<View> VeskWindow::CreateScreen(VeskPage page) {
       return Make<PredictionTest>(*this);
     case VeskPage::StoryTest:
       return Make<Test>(*this);
+    case VeskPage::StoryWrite:
+      return _currentStory.Is<Writing>() ? Make<StoryWrite>(*this) : nullptr;
+    case VeskPage::GameTest:
+      return _currentStory.Is<Writing>() ? Make<WritingGame>(*this) : nullptr;
     default:
       return Make<Intro>(*this, /*firstTime=*/false);
   }

@@ -64,8 +64,9 @@ void GameView::AddParts(const WritingAssembly& model) {
 
   const double width = Width() - LabelWidth - 3 * Margin;
   for (const Ref<Paragraph>& part : parts) {
-    const auto text = Make<TalkingText>(*this, *_owner->GetWritingAlt(),
-                                        VeskResources::Fonts::Book(), part, width, Colors::DarkGray);
+    const auto text =
+        Make<TalkingText>(*this, *_owner->GetWritingAlt(), VeskResources::Fonts::Book(), part,
+                          width, Colors::DarkGray);
     for (const auto& word : text->Segments()) word->SetIgnoreMouse(true);
     _paragraphs.push_back(text);
   }

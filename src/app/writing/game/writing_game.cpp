@@ -72,6 +72,10 @@ void WritingGame::SetCurrentPage(Ref<PageView> page) {
   _currentPage = page.As<GameView>();
 }
 
+Ref<TalkingView> WritingGame::QuestionTalker() {
+  return _writingAlt;
+}
+
 const WritingActivity& WritingGame::ActivityOf(int page) const {
   return _writingAlt->Activities().*Kinds.at(page).Activity;
 }
@@ -103,6 +107,7 @@ void WritingGame::ShowPage(int page, std::optional<TransitionType> /*transition*
   StopGlossary();
   _page = page;
 
+  _popup->SetVisible(true);
   _popup->Display(kind.Display, nullptr, std::nullopt);
   _popup->SetVisible(false);
   _currentPage->ShowPage(page);
@@ -150,7 +155,7 @@ void WritingGame::OnNext() {
       Praise(*question, choice);
     } else {
       choice->SetActive(false);
-      _sound = _writingAlt->Say(_writingAlt->Instruction().TryAgain);
+      _writingAlt->Say(_sound, _writingAlt->Instruction().TryAgain);
     }
   }
 }
@@ -159,11 +164,8 @@ void WritingGame::Praise(const Question& question, const Ref<TalkingRadioButton>
   if (question.PositiveFeedback()) HighlightString(question.HighlightString(), choice);
   SetPraising(true);
 
-  _sound = Make<Sound>(*this, VeskResources::Sounds::NarratorFor(question.Actor()).NextFeedback());
-  const Ref<Sound> feedback = MakeFeedback(question);
-  _sound->SetNext(feedback);
-  (feedback ? feedback : _sound)->SetFinishCommand(_cmdNextPage);
-  _sound->Play();
+  Narrator& narrator = VeskResources::Sounds::NarratorFor(question.Actor());
+  _sound.Play({Make<Sound>(*this, narrator.NextFeedback()), MakeFeedback(question)}, _cmdNextPage);
 }
 
 Ref<Sound> WritingGame::MakeFeedback(const Question& question) {
@@ -223,7 +225,7 @@ bool WritingGame::OnSwipe(SwipeDirection direction) {
 }
 
 void WritingGame::StopSound() {
-  WritingAlt::Silence(_sound);
+  _sound.Stop();
 }
 
 void WritingGame::StopAudio() {

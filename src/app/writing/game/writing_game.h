@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "app/shell/screens/sound_chain.h"
 #include "app/shell/screens/story_view.h"
 
 namespace Quendry {
@@ -19,14 +20,14 @@ class WritingAlt;
 class WritingPopup;
 struct WritingActivity;
 
-/// Teaches the parts of an opinion text on a model paragraph. For each kind of sentence the narrator
-/// explains and reads the model's, and then a pop-up asks which of two sentences is of that kind.
-/// The answers are judged by the window, and never saved.
+/// Teaches the parts of an opinion text on a model paragraph. For each kind of sentence the
+/// narrator explains and reads the model's, and then a pop-up asks which of two sentences is of
+/// that kind. The answers are judged by the window, and never saved.
 class WritingGame : public StoryView {
  public:
-  static constexpr std::array GameQuestionTypes{
-      QuestionType::GameIntroduction, QuestionType::GameOpinion, QuestionType::GameReason,
-      QuestionType::GameConclusion};
+  static constexpr std::array GameQuestionTypes{QuestionType::GameIntroduction,
+                                                QuestionType::GameOpinion, QuestionType::GameReason,
+                                                QuestionType::GameConclusion};
   /// The dots before that of the first question.
   static constexpr int LeadingDots = 2;
   static constexpr int TotalGameProblems = GameQuestionTypes.size() + LeadingDots;
@@ -40,6 +41,7 @@ class WritingGame : public StoryView {
 
   Ref<Writing> GetWriting() const;
   const Ref<WritingAlt>& GetWritingAlt() const { return _writingAlt; }
+  Ref<TalkingView> QuestionTalker() override;
   const WritingActivity& ActivityOf(int page) const;
   /// Drawn once for each type. Empty for a type of another activity, and when the narrator's file
   /// lacks what the question needs.
@@ -82,7 +84,7 @@ class WritingGame : public StoryView {
   Ref<WritingAlt> _writingAlt;
   Ref<GameView> _currentPage;
   Ref<WritingPopup> _popup;
-  Ref<Sound> _sound;
+  SoundChain _sound;
   mutable std::map<QuestionType, Ref<Question>> _questionKeeper;
   CommandInfo _cmdNextPage = CommandInfo::New();
   int _page = 0;

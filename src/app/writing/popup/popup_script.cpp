@@ -112,7 +112,8 @@ PopupScript GameScript(StoryView& owner, QuestionType type) {
   const auto game = dynamic_cast<WritingGame*>(&owner);
   if (const Ref<Question> question = game ? game->GetQuestion(type) : nullptr) {
     script.Prompt = {FromNarrator(question)};
-    for (const auto& choice : question->GetChoices()) script.Choices.push_back(FromNarrator(choice));
+    for (const auto& choice : question->GetChoices())
+      script.Choices.push_back(FromNarrator(choice));
   }
   return script;
 }

@@ -102,10 +102,9 @@ Ref<Paragraph> WritingPopup::MoveIconToFront(const Ref<Paragraph>& paragraph) {
   if (!picture) return paragraph;
 
   const std::string& icon = picture->Icon();
-  Words front{
-      MakeIconWord("", icon.starts_with(AnswerPrefix) ? icon : AnswerPrefix + icon,
-                   paragraph->Actor()),
-      MakeIconWord(" ", ClearIcon, paragraph->Actor())};
+  Words front{MakeIconWord("", icon.starts_with(AnswerPrefix) ? icon : AnswerPrefix + icon,
+                           paragraph->Actor()),
+              MakeIconWord(" ", ClearIcon, paragraph->Actor())};
   return EditPhrases(RemoveIcons(paragraph), [&front](Words& words) {
     words.insert(words.begin(), front.begin(), front.end());
     front.clear();
@@ -139,7 +138,7 @@ Ref<Paragraph> WritingPopup::CapitalizeFirstWord(const Ref<Paragraph>& paragraph
 Ref<Paragraph> WritingPopup::LowerFirstWord(const Ref<Paragraph>& paragraph,
                                             const WritingAlt& names) {
   return RespellFirstWord(paragraph, [&names](const std::string& word) {
-    return names.KeepsCapital(word) ? word : ToLower(word);
+    return names.KeepsCapital(Trim(word)) ? word : ToLower(word);
   });
 }
 
