@@ -56,6 +56,10 @@ TEST_F(LoginTest, RefusesAWrongPasswordAndTakesTheRightOne) {
   EXPECT_FALSE(app.IsActive("OK"));
   EXPECT_TRUE(app.Logins().empty());
 
+  app.AdvanceSeconds(1);
+  EXPECT_LT(app.Find<Text>("Invalid Password!")->ActualBounds().Bottom(),
+            app.GetWindow().GetKeyboard()->ActualBounds().Y + 1);
+
   app.Enter("Owl");
   EXPECT_EQ(app.Logins(), Names{"Ann"});
 }

@@ -71,6 +71,15 @@ bool Login::HandleCommand(const CommandInfo& command) {
   return _mode == LoginMode::Login ? HandleLoginCommand(command) : HandleClassCommand(command);
 }
 
+void Login::Update() {
+  ModalDialog::Update();
+  if (!_password || !_warning->Visible()) return;
+  const Ref<View> keyboard = GetWindow()->GetKeyboard();
+  if (!keyboard) return;
+  const double overlap = _warning->ActualBounds().Bottom() - keyboard->ActualBounds().Y;
+  if (overlap > 0) Place(X(), std::max(0.0, Y() - overlap));
+}
+
 void Login::OnActivate() {
   ModalDialog::OnActivate();
   if (_load) _load->SetActive(Users().HasGroups());

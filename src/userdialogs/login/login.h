@@ -44,6 +44,8 @@ class Login : public ModalDialog, public ILoadClassHandler, public ISaveClassHan
   void RefreshClassButtons() override;
 
   bool HandleCommand(const CommandInfo& command) override;
+  /// Moves up as far as it must to keep the warning clear of the on-screen keyboard.
+  void Update() override;
   void OnActivate() override;
   void Purge() override;
 
