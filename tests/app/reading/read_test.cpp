@@ -126,6 +126,38 @@ TEST_F(ReadTest, ExitAsksOnceAPageHasBeenTurned) {
   EXPECT_TRUE(_app.Screen<BookLauncher>());
 }
 
+TEST_F(ReadTest, GoingBackFromAChaptersPopupLeavesTheDotsAndNextWorking) {
+  constexpr int SecondSection = 4;
+  _app.OpenStory("Side by Side");
+  _app.GoTo(VeskPage::StoryRead);
+  _app.Click(Dot(SecondSection));
+  EXPECT_EQ(Page(), 0);
+  _app.Click(_app.Next());
+  EXPECT_EQ(Page(), 0);
+
+  for (int round = 0; round < 2; ++round) {
+    _app.Click(Dot(SecondSection));
+    ASSERT_EQ(Page(), SecondSection);
+    _app.Click(_app.Back());
+  }
+  _app.Click(_app.Next());
+  EXPECT_EQ(Page(), SecondSection);
+}
+
+TEST_F(ReadTest, ABookIsReadToItsLastPage) {
+  const int pages = _app.OpenStory("Red Dust", 1)->PageCount();
+  _app.GoTo(VeskPage::StoryRead);
+  std::set<int> heard;
+  while (true) {
+    _app.WaitFor([this] { return static_cast<bool>(_app.Speaking()); });
+    if (_app.Speaking() == _app.Page()->First()) heard.insert(Page());
+    if (!_app.Next()) break;
+    _app.Click(_app.Next());
+  }
+  EXPECT_THAT(heard, testing::SizeIs(pages));
+  EXPECT_TRUE(_app.Shows("Write"));
+}
+
 TEST_F(ReadTest, TwoSwitchesReadAndTurn) {
   _app.Prefs().PrefAutoRead()->SetValue(false);
   _app.UseSwitches(ScanType::DoubleSwitch);
