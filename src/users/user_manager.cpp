@@ -25,8 +25,7 @@ bool ValidName(const std::string& untrimmed, int maxLength) {
   const std::string name = Trim(untrimmed);
   const bool reserved = EqualsIgnoreCase(name, SystemLanguage::Teacher::TeacherText()->Text()) ||
                         EqualsIgnoreCase(name, SystemLanguage::Teacher::Guest()->Text());
-  return Files::IsPlainName(name) && !reserved && Utf16Length(name) <= maxLength &&
-         !name.starts_with('.') && name.find_first_of(":*?\"<>|") == std::string::npos;
+  return UserManager::CanNameFolder(name) && !reserved && Utf16Length(name) <= maxLength;
 }
 
 const std::string& CheckedName(const std::string& name) {
@@ -55,6 +54,11 @@ bool UserManager::ValidUsername(const std::string& name) {
 
 bool UserManager::ValidGroupname(const std::string& name) {
   return ValidName(name, MaxGroupnameLength);
+}
+
+bool UserManager::CanNameFolder(const std::string& name) {
+  return Files::IsPlainName(name) && !name.starts_with('.') &&
+         name.find_first_of(":*?\"<>|") == std::string::npos;
 }
 
 void UserManager::Init(Window& window) {

@@ -39,6 +39,8 @@ class UserManager : public Object {
   /// Whether a teacher may choose this name. White space around it is ignored.
   static bool ValidUsername(const std::string& name);
   static bool ValidGroupname(const std::string& name);
+  /// The part of those rules that concerns the name's characters.
+  static bool CanNameFolder(const std::string& name);
 
   void Init(Window& window);
   /// A store without a window signs nobody in.

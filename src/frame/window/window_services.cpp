@@ -1,8 +1,11 @@
+#include "base/settings.h"
 #include "controls/dialogs/message_box.h"
 #include "controls/dialogs/pdf_dialog.h"
 #include "frame/logs/error.h"
 #include "frame/views/achievement_notice.h"
 #include "frame/window/window_state.h"
+#include "reports/support/mailer.h"
+#include "reports/support/updater.h"
 #include "resources/languages/system_language.h"
 #include "users/preferences/achievement.h"
 #include "users/preferences/system_preferences.h"
@@ -21,6 +24,13 @@ void OfferToSendErrorLog(Window& window) {
                    MessageBox::Wording::YesNo);
 }
 
+void MailErrorLog(Window& window) {
+  const std::string subject =
+      "ErrorLog: " + window.ProgramTitle()->Text() + " " + Window::ProgramVersion();
+  Mailer::Post(window, subject, Settings::Get(Mailer::SupportAddressSetting), Error::EmailText(),
+               Window::Command::ErrorLogDelete(), /*throughEmailClient=*/true);
+}
+
 void WithdrawErrorLogButtons(const Window& window) {
   const Ref<View> top = window.TopView();
   if (!top) return;
@@ -36,19 +46,26 @@ void WithdrawErrorLogButtons(const Window& window) {
 
 void WindowStartup::QueueUpdateCheckWhenDue(Window& window) {
   const DateTime lastCheck = DateTime::FromTicks(window.GetSystemPreferences()->LastUpdate());
-  if (window.PlexaId().empty() || DateTime::Now() <= lastCheck + UpdateCheckInterval) return;
+  if (!Updater::HasAutoUpdate(window) || DateTime::Now() <= lastCheck + UpdateCheckInterval) return;
   window.QueueCommand(Window::Command::CheckForUpdateS3().SubCommand(false), UpdateCheckDelay);
 }
 
 bool WindowCommands::HandleServiceCommand(Window& window, const CommandInfo& command) {
   if (command == Window::Command::ErrorLog()) {
     OfferToSendErrorLog(window);
+  } else if (command == Window::Command::ErrorLogConfirm()) {
+    MailErrorLog(window);
   } else if (command == Window::Command::ErrorLogDelete()) {
     Error::DeleteLog();
     WithdrawErrorLogButtons(window);
   } else if (command == Window::Command::UsersGuide()) {
     const Ref<PdfResource> guide = window.UsersGuide();
     if (guide) Make<PdfDialog>(window, SystemLanguage::Teacher::UserGuide(), guide);
+  } else if (command == Window::Command::CheckForUpdateS3()) {
+    const Payload& tell = command.Info();
+    Updater::CheckForUpdate(window, !tell.HasValue() || tell.As<bool>().value_or(false));
+  } else if (command == Window::Command::UpdateAvailableS3()) {
+    if (const auto info = command.Info().As<UpdaterInfo>()) Updater::Download(*info);
   } else if (command == Window::Command::NoUpdateAvailableS3()) {
     Make<MessageBox>(window, SystemLanguage::Teacher::NoUpdateTitle(),
                      SystemLanguage::Teacher::NoUpdatePrompt(), CommandInfo::New(), nullptr,

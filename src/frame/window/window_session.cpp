@@ -1,6 +1,8 @@
 #include "controls/dialogs/message_box.h"
 #include "frame/logs/usage.h"
 #include "frame/window/window_state.h"
+#include "reports/cloud/plexa_connect.h"
+#include "reports/cloud/plexa_login.h"
 #include "resources/languages/system_language.h"
 #include "userdialogs/avatar/avatar_editor.h"
 #include "userdialogs/login/login.h"
@@ -51,7 +53,14 @@ void RequestLogout(Window& window, bool askFirst, const CommandInfo& confirmed) 
 }  // namespace
 
 void WindowStartup::BeginSession(Window& window, const CommandInfo& startup) {
-  window.QueueCommand(startup, StartupDelay);
+  const SystemPreferences& system = *window.GetSystemPreferences();
+  if (!system.UsesPlexa()) {
+    window.QueueCommand(startup, StartupDelay);
+  } else if (system.Plexa_LoginUsername()->Value().empty()) {
+    Make<PlexaConnect>(window, /*studentId=*/"", startup, /*verified=*/false);
+  } else {
+    Make<PlexaLogin>(window, startup, startup);
+  }
 }
 
 bool WindowCommands::HandleSessionCommand(Window& window, const CommandInfo& command) {
@@ -79,7 +88,12 @@ bool WindowCommands::HandleSessionCommand(Window& window, const CommandInfo& com
 
 void Window::LogOff() {
   Usage::Notify(Usage::UsageEvent::Logoff);
-  Make<Login>(*this);
+  if (_systemPreferences->UsesPlexa()) {
+    _state->logoffPlexa = CommandInfo::New();
+    Make<PlexaConnect>(*this, _state->logoffPlexa);
+  } else {
+    Make<Login>(*this);
+  }
 }
 
 void Window::UserManagement() {

@@ -13,7 +13,9 @@
 #include "app/shell/window/vesk_window.h"
 #include "controls/views/menu_bar.h"
 #include "frame/scanning/scan_group.h"
+#include "reports/cloud/plexa_connect.h"
 #include "resources/media/sound.h"
+#include "users/preferences/system_preferences.h"
 
 namespace Vesk {
 namespace {
@@ -41,6 +43,8 @@ void Intro::Init(VeskWindow& owner, bool firstTime) {
   if (firstTime) {
     _sound = Make<Sound>(*this, VeskResources::Sounds::Veskora());
     SetMainFunction([this] { _sound->Play(); });
+  } else if (owner.GetSystemPreferences()->UsesPlexa()) {
+    Make<PlexaConnect>(owner, /*onFinish=*/nullptr);
   }
 }
 
