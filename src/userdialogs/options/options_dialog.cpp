@@ -61,7 +61,8 @@ void OptionsDialog::ViewClosing(View&) {
 }
 
 bool OptionsDialog::HandleCommand(const CommandInfo& command) {
-  if (HandleUserCommand(command) || HandlePlexaCommand(command)) return true;
+  if (HandleUserCommand(command) || HandlePlexaCommand(command) || HandleReportCommand(command))
+    return true;
 
   if (IsCommandOf(_debug, command)) {
     _checkForErrorLogRemoved = true;

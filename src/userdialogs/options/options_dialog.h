@@ -58,6 +58,8 @@ class OptionsDialog : public ModalDialog, public ICloseListener {
   bool HasUsers() const;
   bool HandleUserCommand(const CommandInfo& command);
   bool HandlePlexaCommand(const CommandInfo& command);
+  /// In options_dialog_reports.cpp.
+  bool HandleReportCommand(const CommandInfo& command);
   void SignOutOfPlexa();
 
   Ref<DropList> _users;
