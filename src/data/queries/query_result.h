@@ -29,6 +29,11 @@ class QueryResult : public Object {
   /// Loads the record and waits for it. Gives none when that fails.
   RoutineOf<Ref<Results>> LoadResult();
 
+  /// Starts the printed report.
+  void Print();
+  /// Opens the teacher's dialog for the record; without a main window it prints.
+  void View();
+
   /// Deletes the record where it is stored. The row itself does not change.
   virtual void Delete() = 0;
 };

@@ -6,6 +6,7 @@
 #include "frame/window/window_state.h"
 #include "reports/support/mailer.h"
 #include "reports/support/updater.h"
+#include "reports/results/view_results_dialog.h"
 #include "resources/languages/system_language.h"
 #include "users/preferences/achievement.h"
 #include "users/preferences/system_preferences.h"
@@ -84,10 +85,13 @@ void Window::OnAchievement(const Ref<Achievement>& achievement) {
   Make<AchievementtNotice>(*this, achievement->Label());
 }
 
-Ref<ModalDialog> Window::ViewResults(const Ref<Results>&, bool, const CommandInfo&,
-                                     const Ref<TextResource>&, const CommandInfo&,
-                                     const Ref<TextResource>&) {
-  return nullptr;
+Ref<ModalDialog> Window::ViewResults(const Ref<Results>& results, bool teacher,
+                                     const CommandInfo& okCommand,
+                                     const Ref<TextResource>& okCaption,
+                                     const CommandInfo& cancelCommand,
+                                     const Ref<TextResource>& cancelCaption) {
+  return Make<ViewResultsDialog>(*this, results, teacher, nullptr, okCommand, okCaption,
+                                 cancelCommand, cancelCaption);
 }
 
 }  // namespace Quendry

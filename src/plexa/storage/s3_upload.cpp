@@ -24,6 +24,8 @@ class FileUpload : public Object {
     if (file.extension() == ".pdf") _request.ContentType = "application/pdf";
     if (file.extension() == ".json") _request.ContentType = "application/json";
 
+    // Opened before the first wait, as the next print job may replace the file meanwhile.
+    _file.open(file, std::ios::binary | std::ios::ate);
     bool succeeded = co_await Create();
     if (succeeded) {
       Notify(_progress, _request, 0);
@@ -57,19 +59,18 @@ class FileUpload : public Object {
   }
 
   QueryRoutine SendParts(std::filesystem::path path, size_t partSize) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const int64_t length = file.tellg();
-    file.seekg(0);
+    const int64_t length = _file.tellg();
+    _file.seekg(0);
 
-    for (int64_t sent = 0; file && sent < length;) {
+    for (int64_t sent = 0; _file && sent < length;) {
       std::string bytes(std::min<size_t>(partSize, length - sent), '\0');
-      if (!file.read(bytes.data(), std::ssize(bytes))) break;
+      if (!_file.read(bytes.data(), std::ssize(bytes))) break;
       sent += std::ssize(bytes);
       if (!co_await SendPart(std::move(bytes))) co_return false;
       Notify(_progress, _request, Percentage(sent, length));
     }
-    if (!file) Error::WriteLine("S3.Upload cannot read " + path.string());
-    co_return static_cast<bool>(file);
+    if (!_file) Error::WriteLine("S3.Upload cannot read " + path.string());
+    co_return static_cast<bool>(_file);
   }
 
   QueryRoutine SendPart(std::string bytes) {
@@ -103,6 +104,7 @@ class FileUpload : public Object {
   Ref<Auth> _session;
   S3PutObjectPartRequest _request;
   UploadDelegate _progress;
+  std::ifstream _file;
   std::vector<S3MultipartUploadPart> _parts;
 };
 

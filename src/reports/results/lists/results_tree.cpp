@@ -1,0 +1,57 @@
+#include "reports/results/lists/results_tree.h"
+
+#include "base/strings.h"
+#include "controls/lists/scroll_list.h"
+#include "controls/lists/scroll_list_tree_item.h"
+#include "data/tree/results.h"
+#include "resources/text_resource.h"
+
+namespace Quendry::ResultsTree {
+namespace {
+
+bool IsNodeNamed(const Ref<ScrollListItem>& row, const std::string& text) {
+  return IsGroupingNode(row) && row->GetText()->Text() == text;
+}
+
+Ref<ScrollListTreeItem> GetNodeBelow(ScrollListTreeItem& node, const std::string& text) {
+  for (const Ref<ScrollListItem>& row : node.List()->DescendantsOf(node)) {
+    if (IsNodeNamed(row, text)) return row.As<ScrollListTreeItem>();
+  }
+  return Make<ScrollListTreeItem>(node, Make<TextResource>(text));
+}
+
+}  // namespace
+
+bool IsGroupingNode(const Ref<ScrollListItem>& row) {
+  return row.Is<ScrollListTreeItem>() && !row->Info().HasValue();
+}
+
+Ref<ScrollListTreeItem> GetTopNode(ScrollList& list, const std::string& text) {
+  for (int index = 0; index < list.Count(); ++index) {
+    const Ref<ScrollListItem> row = list.Item(index);
+    if (!row->ParentItem() && IsNodeNamed(row, text)) return row.As<ScrollListTreeItem>();
+  }
+  return Make<ScrollListTreeItem>(list, Make<TextResource>(text));
+}
+
+Ref<ScrollListTreeItem> GetActivityNode(ScrollList& list, const std::string& activity,
+                                        const std::string& category) {
+  Ref<ScrollListTreeItem> node = GetTopNode(list, activity);
+  if (category.empty()) return node;
+  for (const std::string& part : Split(category, '/')) node = GetNodeBelow(*node, part);
+  return node;
+}
+
+Ref<ScrollListTreeItem> GetTreeNode(ScrollList& list, const Results& record, bool sortByDate) {
+  if (sortByDate) return GetTopNode(list, record.GetDateString(/*withTime=*/false));
+  return GetActivityNode(list, record.Activity(), record.Category());
+}
+
+void Remove(Ref<ScrollListItem> row) {
+  while (IsGroupingNode(row->ParentItem()) && row->ParentItem()->Children().size() == 1) {
+    row = row->ParentItem();
+  }
+  row->List()->Remove(row, /*dispose=*/true);
+}
+
+}  // namespace Quendry::ResultsTree

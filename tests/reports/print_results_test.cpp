@@ -1,0 +1,99 @@
+#include "reports/results/report/print_results.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/files.h"
+#include "engine/image/image_codec.h"
+#include "engine/image/texture.h"
+#include "pdf/pdf_document.h"
+#include "plexa/records/plexa_result.h"
+#include "plexa/storage/s3.h"
+#include "printed_pdf.h"
+#include "sample_records.h"
+#include "support/linked_app.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class PrintedReport : public testing::Test {
+ protected:
+  std::vector<std::string> Print() {
+    Make<PrintResults>(record);
+    const std::string file = viewer.WaitForOpening(app);
+    return PagesOf(file);
+  }
+
+  Viewer viewer;
+  TestApp app;
+  Ref<Results> record = ScoredRecord(app.SignIn("Ann"));
+};
+
+TEST_F(PrintedReport, HoldsTheStudentTheScoreAndEveryAnswer) {
+  const std::vector<std::string> pages = Print();
+  ASSERT_EQ(pages.size(), 1u);
+  for (const char* text :
+       {"Ann", "Veskora", "Kites - Part 1", "66%", "completed", "Date: 3/9/2024", "Time: 2:05 PM",
+        "Total Time: 1m 1s", "The red kite", "The box kite", "Zoë’s kite", "tried twice"}) {
+    EXPECT_THAT(pages[0], HasSubstr(text));
+  }
+  EXPECT_THAT(pages[0], Not(HasSubstr("--")));
+}
+
+TEST_F(PrintedReport, CarriesALongItemATableAndGraphsOverPagesWithoutLosingALine) {
+  AddTable(*record);
+  AddGraph(*record, ResultGraphType::Bar)->SetStartsOnNewPage(true);
+  AddGraph(*record, ResultGraphType::Line);
+  record->AddItem(NumberedLines(60));
+
+  const std::vector<std::string> pages = Print();
+  EXPECT_THAT(pages.at(0), HasSubstr("Question"));
+  EXPECT_THAT(pages.at(1), HasSubstr("Words read"));
+  for (const std::string& line : SplitLines(NumberedLines(60))) {
+    EXPECT_THAT(pages, testing::Contains(HasSubstr(line)));
+  }
+  for (const std::string& page : pages) EXPECT_FALSE(IsBlank(page));
+}
+
+TEST_F(PrintedReport, SurvivesOddGraphsAndTables) {
+  AddOddities(*record);
+  app.ExpectLog("VisualFactor table error!!");
+  EXPECT_THAT(Print().back(), HasSubstr("kept"));
+}
+
+TEST(PrintedReportWithPlexa, ShowsTheProductsIconOnlyWhenItArrivesWhole) {
+  TestCloud cloud;
+  LinkedApp app(cloud);
+  app.ExpectLog("NoSuchKey");
+  const Viewer viewer;
+  cloud.AddRow("software", {{"title", "Veskora"}, {"s3_icon", "icon.png"}});
+  const auto countPictures = [&] {
+    const size_t opened = viewer.Opened().size();
+    const auto report = Make<PrintResults>(ScoredRecord(nullptr));
+    viewer.WaitForOpening(app, opened + 1);
+    return report->Result()->Document().Images().size();
+  };
+
+  const size_t withoutIcon = countPictures();
+  cloud.PutObject(S3::PublicBucket, "icon.png", "no picture");
+  EXPECT_EQ(countPictures(), withoutIcon);
+  cloud.PutObject(S3::PublicBucket, "icon.png", Engine::EncodePng(Engine::Texture(16, 16)));
+  EXPECT_EQ(countPictures(), withoutIcon + 1);
+}
+
+TEST(PrintedReportWithPlexa, EndsWhenTheRowCannotBeLoaded) {
+  TestCloud cloud;
+  LinkedApp app(cloud);
+  app.ExpectLog("out of order");
+  cloud.Misbehave("", ServerFault::Status500, PlexaServer::Always);
+  const Weak<PrintResults> report = Make<PrintResults>(PlexaResult());
+  app.WaitFor([&] { return report.Expired(); });
+  EXPECT_FALSE(Files::IsFile(app.DataFolder() / "tmpPrint.pdf"));
+}
+
+}  // namespace
+}  // namespace Testing
