@@ -118,6 +118,10 @@ void GraphPainter::DrawAxes() {
   _bottom -= AxisThickness;
 }
 
+double GraphPainter::YOf(double value) const {
+  return std::min(std::max(_bottom - _unit * value, _bounds.Top()), _bounds.Bottom());
+}
+
 double GraphPainter::SlotWidth() const {
   size_t slots = 1;
   for (const auto& set : _graph.DataSets) slots = std::max(slots, set.Values.size());
@@ -131,7 +135,7 @@ void GraphPainter::DrawBars() {
   for (const auto& [values, color] : _graph.DataSets) {
     const double share = slot / _graph.DataSets.size();
     for (size_t index = 0; index < values.size(); ++index) {
-      const double height = _unit * values[index];
+      const double height = _bottom - YOf(values[index]);
       if (height < LowestBar) continue;
       FillRectangle({x + slot * index, _bottom - height, share - gap, height}, color);
     }
@@ -144,15 +148,14 @@ void GraphPainter::DrawLines() {
   for (const auto& [values, color] : _graph.DataSets) {
     std::vector<Point> points;
     for (size_t index = 0; index < values.size(); ++index) {
-      const double y = std::min(_bottom - _unit * values[index], _bounds.Bottom());
-      points.emplace_back(_left + slot * (index + 0.5), y);
+      points.emplace_back(_left + slot * (index + 0.5), YOf(values[index]));
     }
     DrawLine(points, color, _dataLineThickness);
   }
 }
 
 void GraphPainter::DrawGoal(double goal) {
-  const double y = std::min(_bottom - _unit * goal, _bounds.Bottom());
+  const double y = YOf(goal);
   for (double x = _left + DashLength; x < _right; x += 2 * DashLength) {
     DrawLine(std::array{Point(x, y), Point(x + DashLength, y)}, _graph.GoalColor, GoalThickness);
   }

@@ -46,6 +46,8 @@ class GraphPainter {
   void DrawBars();
   void DrawLines();
   void DrawGoal(double goal);
+  /// Never outside the graph.
+  double YOf(double value) const;
   double SlotWidth() const;
 
   const ResultGraphData& _graph;

@@ -37,7 +37,7 @@ void HeaderPanel::Init(View& view, double width, const Ref<FontDef>& font, bool 
   StackPanel::Init(view, StackDirection::Horizontal, Spacing);
   if (width > 0) SetPreferredWidth(width);
 
-  const double column = width / 3;
+  const double column = (width - 2 * Spacing) / 3;
   _title = CreateText(view, font, column, TextJustify::Center, TitleFontSize);
   _activity = CreateText(view, font, column, TextJustify::Center, ActivityFontSize);
   _user = CreateText(view, font, 0);

@@ -33,11 +33,6 @@ Ref<FontDef> TableFont(const Ref<FontDef>& font, ResultTableFontSize size) {
   return Smaller(font, size == ResultTableFontSize::Small ? 4 : 2);
 }
 
-Rect PlayIconBounds(const FontDef& font) {
-  const double side = font.Height() - 6;
-  return Rect(side / 2, 0, side, side).InflateRect(-2);
-}
-
 }  // namespace
 
 void VisualFactory::Init(const Ref<View>& view, Ref<FontDef> font) {
@@ -119,9 +114,8 @@ Ref<NativeSprite> VisualFactory::GetSoundVisual(const Ref<ResultSound>& recordin
   text->SetTag(recording);
   row->Add(text);
 
-  const auto play =
-      Make<GelButton>(view, GelColor::Green, ButtonStyle::PillMini,
-                      Embedded::GetEmbeddedSprite("playIcon.png"), PlayIconBounds(*style.Font));
+  const auto play = Make<GelButton>(view, GelColor::Green, ButtonStyle::PillMini,
+                                    Embedded::GetEmbeddedSprite("playIcon.png"));
   play->SetClickSound(nullptr);
   play->SetCommand(Results::PlayResults().SubCommand(recording));
   play->SetTag(row);

@@ -109,7 +109,7 @@ void ReportPages::DrawScore(const ReportHeading& heading) {
     _page.DrawEllipse(Rect(ScoreCenter.X, ScoreCenter.Y - 3, 0, 0).InflateRect(radius));
     _page.SetColor(Colors::Black);
     DrawAround(heading.Score, ScoreCenter);
-    completionCenter.Y += size.Height;
+    completionCenter.Y += radius + CompletionSize / 2.0;
   }
   _page.SetFont(*Embedded::AvenirHeavyPrint(), CompletionSize);
   DrawAround(heading.Completed, completionCenter);
