@@ -7,6 +7,11 @@
 namespace Vesk {
 
 void SoundChain::Play(std::vector<Ref<Sound>> sounds, CommandInfo done) {
+  Prepare(std::move(sounds), std::move(done));
+  Start();
+}
+
+void SoundChain::Prepare(std::vector<Ref<Sound>> sounds, CommandInfo done) {
   Stop();
   std::erase(sounds, nullptr);
   if (sounds.empty()) return;
@@ -14,7 +19,14 @@ void SoundChain::Play(std::vector<Ref<Sound>> sounds, CommandInfo done) {
   for (size_t i = 1; i < sounds.size(); ++i) sounds[i - 1]->SetNext(sounds[i]);
   if (done) sounds.back()->SetFinishCommand(std::move(done));
   _sounds = std::move(sounds);
-  _sounds.front()->Play();
+}
+
+void SoundChain::Start() {
+  if (!IsEmpty()) _sounds.front()->Play();
+}
+
+bool SoundChain::IsPlaying() const {
+  return !IsEmpty() && _sounds.front()->IsPlayingAny();
 }
 
 void SoundChain::Stop() {

@@ -1,9 +1,11 @@
 // Which screen stands behind each page.
 
+#include "app/reading/preteach/pre_teach.h"
 #include "app/reading/screens/prediction_test.h"
 #include "app/reading/screens/preview.h"
 #include "app/reading/screens/read.h"
 #include "app/reading/screens/test.h"
+#include "app/reading/vocabulary/story_vocab.h"
 #include "app/shell/content/writing.h"
 #include "app/shell/screens/book_launcher.h"
 #include "app/shell/screens/intro.h"
@@ -30,6 +32,12 @@ Ref<View> VeskWindow::CreateScreen(VeskPage page) {
       return Make<BookLauncher>(*this, /*fromExit=*/true, /*finishedPreview=*/false);
     case VeskPage::StoryTitle2:
       return Make<BookLauncher>(*this, /*fromExit=*/false, /*finishedPreview=*/true);
+    case VeskPage::StoryVocabulary:
+      return Make<StoryVocab>(*this, StoryVocabType::Practice);
+    case VeskPage::StoryVocabularyTest:
+      return Make<StoryVocab>(*this, StoryVocabType::Test);
+    case VeskPage::PreTeach:
+      return Make<PreTeach>(*this);
     case VeskPage::StoryPreview:
       return Make<Preview>(*this);
     case VeskPage::StoryRead:
