@@ -11,7 +11,9 @@
 
 namespace Quendry {
 class FireworkDisplay;
-}
+class Print;
+class PrintPage;
+}  // namespace Quendry
 
 namespace Vesk {
 
@@ -79,6 +81,11 @@ class StoryWrite : public StoryView {
   /// Is told of every text that the pop-up has read. The first on the read-back page starts the
   /// congratulation. True when nothing else is to follow the text.
   bool HandleCurrentWritingFinished(const Ref<TalkingText>& caption);
+
+  /// Hands the text to the platform's print service, as one portrait page. No button calls this.
+  void OnPrint();
+  /// Draws the words and their pictures as they lie on the screen, scaled to the paper's width.
+  void OnPrintPage(PrintPage& paper) const;
 
   // What the pop-up and the page report
 
@@ -150,6 +157,7 @@ class StoryWrite : public StoryView {
 
   SoundChain _sound;
   Ref<FireworkDisplay> _fireworks;
+  Ref<Print> _printer;
   bool _congratulated = false;
 
   CommandInfo _commandChangeOpinion = CommandInfo::New();

@@ -1,10 +1,10 @@
 #include "app/shell/content/writing.h"
-#include "app/shell/screens/intro.h"
 #include "app/writing/writing_target.h"
 #include "controls/button.h"
 #include "controls/dialogs/message_box.h"
 #include "controls/effects/firework.h"
 #include "controls/exit_button.h"
+#include "reports/results/view_results_dialog.h"
 #include "talkingbook/controls/play_sprite.h"
 #include "writing_fixture.h"
 
@@ -39,7 +39,7 @@ TEST_P(WholeRunTest, EndsWithReadBackFireworksAndOneFullRecord) {
   EXPECT_TRUE(IsNarratorSpeaking());
 
   student.PressNext();
-  _app.WaitFor<Intro>();
+  _app.WaitFor<ViewResultsDialog>();
   const Ref<Results> record = Record();
   EXPECT_EQ(record->Items().size(), 10u);
   EXPECT_EQ(record->Partial(), 10);
@@ -245,15 +245,15 @@ TEST_P(RandomInputTest, AlwaysLeavesAWayOn) {
       _app.Click("Write");
     } else if (student.Page().IsMakingSentence()) {
       student.FillAndGive();
-    } else if (!IsNarratorSpeaking() || student.Popup().RadiosActive() == 3 ||
-               student.Popup().SelectedRadio()) {
+    } else if (!IsNarratorSpeaking()) {
+      // The end of her answer to a wrong reason would open the hint over the rows.
       student.Give(student.Row(WritingAnswer::Valid));
     }
   }
   ASSERT_EQ(student.Screen().Page(), WritingPages::Read);
   Fidget(10);
   student.PressNext();
-  _app.WaitFor<Intro>();
+  _app.WaitFor<ViewResultsDialog>();
   EXPECT_EQ(Record()->Items().size(), 10u);
 }
 
