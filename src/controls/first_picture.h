@@ -10,4 +10,9 @@ inline TexturePtr FirstPicture(const SpriteResource& resource) {
   return pictures.empty() ? nullptr : pictures.front();
 }
 
+/// Also null for an empty handle.
+inline TexturePtr FirstPicture(const Ref<SpriteResource>& resource) {
+  return resource ? FirstPicture(*resource) : nullptr;
+}
+
 }  // namespace Quendry

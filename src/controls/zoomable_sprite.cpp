@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "controls/first_picture.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -23,9 +24,9 @@ int Thousandths(double zoom) {
 }
 
 void ShowFirstPicture(Engine::ImageGraphic& image, const Ref<SpriteResource>& resource) {
-  const auto pictures = resource ? resource->SpritesSource() : std::vector<TexturePtr>();
-  image.SetTexture(pictures.empty() ? nullptr : pictures.front());
-  image.SetColor(ToNative(pictures.empty() ? Colors::Transparent : Colors::White));
+  const TexturePtr picture = FirstPicture(resource);
+  image.SetTexture(picture);
+  image.SetColor(ToNative(picture ? Colors::White : Colors::Transparent));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "base/random.h"
-#include "controls/effects/file_chooser.h"
+#include "controls/dialogs/file_chooser.h"
 #include "controls/effects/firework.h"
 #include "controls/effects/fireworks.h"
 #include "controls/effects/playback_manager.h"
@@ -96,6 +96,7 @@ TEST_F(RecordingPanel, RecordsToItsLimitAndPlaysBack) {
   for (const Slot slot : {Record, Play}) {
     app.Click(ButtonAt(slot));
     EXPECT_TRUE(ButtonAt(Stop)->Active());
+    app.SaveScreenshot(slot == Play ? "recording-panel-playing" : "recording-panel-recording");
     app.AdvanceSeconds(2.5);
   }
   EXPECT_EQ(listener->seen,

@@ -79,9 +79,7 @@ TEST_F(InputBoxTest, TakesANameFromTheRealKeyboardOnlyWhileItIsValid) {
   app.AdvanceSeconds(1);
   EXPECT_TRUE(handler->accepted.empty());
 
-  app.Click(box->Input());
-  app.Type("\b\b");
-  app.Click(box->OkButton());
+  app.Type("\b\b\n");
   EXPECT_EQ(handler->accepted, std::vector<std::string>{"Ann"});
 }
 

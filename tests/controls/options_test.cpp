@@ -78,6 +78,9 @@ TEST_F(OptionsTest, SwitchesSelectAnItemAndThenPassOverIt) {
   view->Scanning()->Add(group->AddCheckBox(Words("Other")));
   view->Scanning()->Add(box);
   app.UseSwitches(ScanType::DoubleSwitch);
+  app.ScanTo(box);
+  app.Step(20);
+  app.SaveScreenshot("option-scanned");
   app.SelectWithSwitches(box);
   EXPECT_TRUE(box->Selected());
   EXPECT_FALSE(box->WantsToScan());

@@ -4,6 +4,8 @@
 #include "controls/lists/scroll_list.h"
 #include "controls/lists/scroll_list_tree_item.h"
 #include "controls/options_fixture.h"
+#include "resources/font_resource.h"
+#include "ui/font_def.h"
 #include "ui/text.h"
 
 namespace Testing {
@@ -205,6 +207,18 @@ TEST_F(ScrollListTest, RemovingPassesTheSelectionOn) {
   EXPECT_EQ(Times(list->SelectionCommand()), 0);
 }
 
+TEST_F(ScrollListTest, PurgingRowsLeavesTheListWhereItWas) {
+  FillTree();
+  list->EnsureItemVisible(100);
+  app.Step(3);
+  const double offset = list->ContentOffsetY();
+  ASSERT_GT(offset, 0);
+
+  list->GetItem(100).As<ScrollListTreeItem>()->Clear(/*dispose=*/true);
+  app.Step(3);
+  EXPECT_NEAR(list->ContentOffsetY(), offset, 0.01);
+}
+
 TEST_F(ScrollListTest, SortsAtTheNextAdditionAndKeepsRowsUnderTheirNodes) {
   const auto node = Node(*list, "cy");
   Row(*node, "zed");
@@ -220,6 +234,21 @@ TEST_F(ScrollListTest, SortsAtTheNextAdditionAndKeepsRowsUnderTheirNodes) {
   list->SetSortDescending(true);
   Row(*list, "Dan");
   EXPECT_EQ(Shown(), (Names{"Dan", "cy", "zed", "abe", "Bea", "ann"}));
+}
+
+TEST_F(ScrollListTest, AnEmojiListAlwaysSelectsInYellowAndKeepsItsGlyphsColours) {
+  list->Purge();
+  list = Make<ScrollList>(*view, Make<FontDef>(Ref<IFontResource>(FontResource::Emoji()), 24), 300,
+                          400);
+  Row(*list, "\u0080 Happy");
+  const auto row = Row(*list, "\u0081 Sad");
+  const Color tint = row->Visual()->GetColor();
+  row->SetSelectedBackColor(Colors::Red);
+  list->SetSelectedItem(row);
+  app.Step(2);
+  app.SaveScreenshot("list-emoji");
+  EXPECT_EQ(row->BackColor(), Colors::Yellow);
+  EXPECT_EQ(row->Visual()->GetColor(), tint);
 }
 
 TEST_F(ScrollListTest, ACheckRowWritesItsPreferenceAtOnce) {

@@ -94,8 +94,9 @@ void DatePicker::Init(Window& window, DatePickerResult result, std::optional<Dat
   SetCloseButton(true);
 
   AddWeekdays();
-  for (int index = 0; index < MaxDays; ++index)
+  for (int index = 0; index < MaxDays; ++index) {
     _days[index] = Make<DatePickerDay>(*this, index + 1);
+  }
   _ok = ButtonRow::MakeOk(*this);
   _cancel = ButtonRow::MakeCancel(*this, allowNone ? SystemLanguage::Teacher::None() : nullptr);
   ButtonRow::PlaceEvenly({_cancel, _ok}, ClientBounds(), ButtonBottom);
@@ -142,8 +143,9 @@ void DatePicker::ShowMonth() {
   const int dayCount = DateTime::DaysInMonth(_current.Year(), _current.Month());
   for (int index = 0; index < MaxDays; ++index) {
     const bool inMonth = index < dayCount;
-    if (inMonth)
+    if (inMonth) {
       _days[index]->SetDay(*this, DateTime(_current.Year(), _current.Month(), index + 1));
+    }
     _days[index]->SetVisible(inMonth);
     _days[index]->SetActive(inMonth);
   }

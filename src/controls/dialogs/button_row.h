@@ -4,16 +4,15 @@
 
 #include "controls/gel_button.h"
 
-/// The buttons along the bottom of a dialog.
-///
-///     _ok = ButtonRow::MakeOk(*this);
-///     _cancel = ButtonRow::MakeCancel(*this);
-///     ButtonRow::PlaceRight({_cancel, _ok}, ClientBounds(), {.Side = 50, .Gap = 52, .Bottom =
-///     25});
 namespace Quendry {
 class ModalDialog;
 }
 
+/// The buttons along the bottom of a dialog.
+///
+///     _ok = ButtonRow::MakeOk(*this);
+///     _cancel = ButtonRow::MakeCancel(*this);
+///     ButtonRow::PlaceRight({_cancel, _ok}, ClientBounds(), {.Side = 50, .Gap = 52});
 namespace Quendry::ButtonRow {
 
 inline constexpr int DefaultZ = 500;

@@ -136,11 +136,12 @@ bool InputBox::OnCancel() {
 void InputBox::KeyboardAcceptHandler(TextBox&) {
   // OK follows the text by a queued command, and so may not know of the last character yet.
   if (_input->GetText() != _validatedText) OnInput();
-  if (IsOkActive()) Accept();
+  const bool refused = !IsOkActive();
+  if (!refused) Accept();
 
-  // The keyboard is about to go, and a switch could not bring it back.
+  // The box is about to lose the focus, which neither a key nor a switch could bring back.
   const Ref<Window> window = GetWindow();
-  if (window && ControlPreferences::IsScanningOn(*window)) QueueCommand(_refocus);
+  if (refused || (window && ControlPreferences::IsScanningOn(*window))) QueueCommand(_refocus);
 }
 
 bool InputBox::KeyboardInputValidHandler(TextBox&, const std::string& input) {

@@ -23,11 +23,14 @@ constexpr double ShortestTailSeconds = 0.25;
 constexpr double FallDistance = 300;
 constexpr double WobbleRate = 15;
 constexpr double WobbleWidth = 3;
+constexpr int Opaque = 255;
+constexpr double FadingSparkOpacity = 0.9;
+constexpr double FallStartAlpha = 127;
 
 /// Sparks that are going to fall only dim by half; the others fade out in the second half.
 int BurstAlpha(double step, bool fallAfter) {
-  if (fallAfter) return 255 - ToInt(step * 127.5);
-  return ToInt(std::min(1.0, 2 - 2 * step) * 0.9 * 255);
+  if (fallAfter) return Opaque - ToInt(step * Opaque / 2);
+  return ToInt(std::min(1.0, 2 - 2 * step) * FadingSparkOpacity * Opaque);
 }
 
 }  // namespace
@@ -137,7 +140,7 @@ void Firework::OnBurstCompleted() {
 
 void Firework::FallStep(double step) {
   SetLocation(FallStart() + Point(std::sin(step * WobbleRate) * WobbleWidth, step * FallDistance));
-  const Color color = FireColor().Alpha(ToInt(127 - step * 127));
+  const Color color = FireColor().Alpha(ToInt(FallStartAlpha - step * FallStartAlpha));
   for (const Ref<FireworkElement>& spark : _sparks) spark->SetColor(color);
 }
 

@@ -130,8 +130,9 @@ void SoundRecordingControls::EnableButtons(bool running, bool playable) {
 }
 
 void SoundRecordingControls::HighlightStop() {
-  if (const auto window = GetWindow())
+  if (const auto window = GetWindow()) {
     window->GetScanManager()->ScanHighlightIfScanningEnabled(_stop);
+  }
 }
 
 bool SoundRecordingControls::HandleCommand(const CommandInfo& command) {

@@ -43,6 +43,15 @@ class Keyboard : public View {
   const Ref<FontDef>& Font() const { return _font; }
   const Ref<FontDef>& SpecialFont() const { return _specialFont; }
   const Ref<FontDef>& EmojiFont() const { return _emojiFont; }
+  /// Less than usual under a row of suggested words.
+  double KeyHeight() const { return _keyHeight; }
+  /// The sizes of the wide layout. The last two are those of the bank's words and punctuation.
+  Size KeySizeNormal() const { return {71, _keyHeight}; }
+  Size KeySizeWide() const { return {197, _keyHeight}; }
+  Size KeySizeTall() const { return {KeySizeNormal().Width, 2.28 * _keyHeight}; }
+  Size KeySizeSpaceBar() const { return {477, _keyHeight}; }
+  Size KeySizeBank() const { return {266.8, _keyHeight}; }
+  Size KeySizeBankAlt() const { return {120, _keyHeight}; }
   /// On the window clock; none before the first press.
   std::optional<TimeSpan> LastKeyboardPress() const { return _lastKeyboardPress; }
 
@@ -100,6 +109,7 @@ class Keyboard : public View {
   std::optional<TimeSpan> _lastKeyboardPress;
   /// The box's text and caret when the capitals last followed its rule.
   std::optional<std::pair<std::string, int>> _capsFollowed;
+  double _keyHeight = 0;
   bool _caps = false;
   bool _isSymbols = false;
   bool _isBank = false;

@@ -75,8 +75,9 @@ KeyboardDictionary::EditGraph KeyboardDictionary::MakeEditGraph(std::u32string_v
     graph[i][0] = static_cast<int>(i);
     for (size_t j = 1; j <= string1.size(); ++j) {
       graph[i][j] = std::min(graph[i][j - 1], graph[i - 1][j]) + 1;
-      if (string2[i - 1] == string1[j - 1])
+      if (string2[i - 1] == string1[j - 1]) {
         graph[i][j] = std::min(graph[i][j], graph[i - 1][j - 1]);
+      }
     }
   }
   return graph;

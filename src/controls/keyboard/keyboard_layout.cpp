@@ -20,16 +20,10 @@ namespace {
 
 constexpr double MinWideScreen = 1023;
 constexpr double FullKeyHeight = 66;
-constexpr double NormalWidth = 71;
 constexpr double ModifierWidth = 151;
-constexpr double AcceptWidth = 197;
-constexpr double SpaceBarWidth = 477;
-constexpr double BankWordWidth = 266.8;
-constexpr double BankPunctuationWidth = 120;
 constexpr int BankWordsPerRow = 3;
 
-// In heights or widths of a letter key.
-constexpr double TallKeyHeights = 2.28;
+// In widths of a letter key.
 constexpr double CondensedScreenKeys = 11;
 constexpr double CondensedModifierKeys = 1.55;
 constexpr double CondensedAcceptKeys = 3.5;
@@ -138,14 +132,26 @@ std::vector<KeyboardLayout::Row> KeyboardLayout::CondensedRows() const {
 
 KeyboardLayout::KeyLook KeyboardLayout::GetResource(const std::string& key) const {
   if (key == Keyboard::Enter) {
-    return {LookAndFeel::Colors::ThemeGreen(), NormalWidth, TallKeyHeights * _keyHeight};
+    return {LookAndFeel::Colors::ThemeGreen(), _keyboard.KeySizeTall()};
   }
   if (key == Keyboard::Backspace || key == Keyboard::Shift) {
     const double wide = _condensed ? CondensedModifierKeys * _keyWidth : ModifierWidth;
-    return {Blue(), IsNumPad() ? _keyWidth : wide, _keyHeight};
+    return {Blue(), KeySize(IsNumPad() ? _keyWidth : wide)};
   }
   const bool moves = key == Keyboard::LineFeed || key == Keyboard::Left || key == Keyboard::Right;
-  return {moves ? Blue() : Yellow(), _keyWidth, _keyHeight};
+  return {moves ? Blue() : Yellow(), KeySize(_keyWidth)};
+}
+
+Size KeyboardLayout::KeySize(double width) const {
+  return {width, _keyboard.KeyHeight()};
+}
+
+Size KeyboardLayout::SmallKeySize() const {
+  return KeySize(std::min(_keyboard.KeySizeNormal().Width, _keyWidth));
+}
+
+double KeyboardLayout::RowStep() const {
+  return _keyboard.KeyHeight() + _gapY;
 }
 
 void KeyboardLayout::Measure(const std::vector<Row>& rows) {
@@ -158,14 +164,14 @@ void KeyboardLayout::Measure(const std::vector<Row>& rows) {
   } else {
     // The wide Delete key counts twice.
     const double columns = rows[hasDigits ? 0 : 1].size() + (IsNumPad() ? 0 : 1);
-    _keyWidth = NormalWidth;
+    _keyWidth = _keyboard.KeySizeNormal().Width;
     _gapX = (width - columns * _keyWidth) / (columns + 1);
   }
   _indent = hasDigits && !_condensed && !IsNumPad() ? _gapX + _keyWidth / 2 : _gapX;
 
   const double top = _keyboard._prediction ? _keyboard._prediction->Height() : 0;
-  _keyHeight = FullKeyHeight - top / (rowCount + 1);
-  const double rest = _keyboard.Height() - top - _keyHeight * rowCount;
+  _keyboard._keyHeight = FullKeyHeight - top / (rowCount + 1);
+  const double rest = _keyboard.Height() - top - _keyboard.KeyHeight() * rowCount;
   if (const Ref<TextBox>& mirror = _keyboard._mirror) {
     _gapY = (rest - mirror->Height()) / (rowCount + 2);
     mirror->Place(RectUtils::Centered(mirror->Width(), width), top + _gapY, MirrorZ);
@@ -184,28 +190,27 @@ double KeyboardLayout::RowStart(int row) const {
 }
 
 void KeyboardLayout::BeginRow(double x) {
-  _next = {x, _rowGroup ? _next.Y + _keyHeight + _gapY : _firstRowY};
+  _next = {x, _rowGroup ? _next.Y + RowStep() : _firstRowY};
   _rowGroup = Make<ScanGroup>(Ref<View>(&_keyboard));
   _keyboard.Scanning()->Add(_rowGroup);
 }
 
 Ref<KeyboardKey> KeyboardLayout::AddKey(const std::string& key, const KeyLook& look, bool special) {
-  auto button = Make<KeyboardKey>(_keyboard, key, look.color, Size(look.width, look.height),
-                                  special, _keyboard._caps);
+  auto button = Make<KeyboardKey>(_keyboard, key, look.color, look.size, special, _keyboard._caps);
   button->Place(_next.X, _next.Y, KeyZ);
-  _next.X += look.width + _gapX;
+  _next.X += look.size.Width + _gapX;
   _rowGroup->Add(button);
   _keyboard._keys.push_back(button);
   return button;
 }
 
 Ref<KeyboardKey> KeyboardLayout::AddSpecialKey(const std::string& key) {
-  return AddKey(key, {Blue(), std::min(NormalWidth, _keyWidth), _keyHeight}, true);
+  return AddKey(key, {Blue(), SmallKeySize()}, true);
 }
 
 void KeyboardLayout::AddRow(const Row& row, int index) {
   double width = 0;
-  for (const std::string& key : row) width += GetResource(key).width + _gapX;
+  for (const std::string& key : row) width += GetResource(key).size.Width + _gapX;
   BeginRow(std::min(RowStart(index), _keyboard.Width() - width));
 
   for (const std::string& key : row) {
@@ -224,19 +229,21 @@ void KeyboardLayout::AddBottomRow() {
   }
 
   _next.X = std::max(_next.X, _condensed ? _indent : _indent + 2 * _gapX + 3 * _keyWidth);
-  const double acceptWidth = _condensed ? CondensedAcceptKeys * _keyWidth : AcceptWidth;
+  const double acceptWidth =
+      _condensed ? CondensedAcceptKeys * _keyWidth : _keyboard.KeySizeWide().Width;
   const double acceptX = _keyboard.Width() - acceptWidth;
   if (_type == TextBoxType::Email) {
     for (const std::string& key : Keys("@.,")) AddSpecialKey(key);
   } else {
-    if (_condensed) AddKey(".", {Yellow(), std::min(NormalWidth, _keyWidth), _keyHeight}, false);
-    const double spaceWidth = _condensed ? CondensedSpaceBarKeys * _keyWidth : SpaceBarWidth;
-    AddKey(" ", {Blue(), std::min(spaceWidth, acceptX - _gapX - _next.X), _keyHeight}, true);
+    if (_condensed) AddKey(".", {Yellow(), SmallKeySize()}, false);
+    const double spaceWidth =
+        _condensed ? CondensedSpaceBarKeys * _keyWidth : _keyboard.KeySizeSpaceBar().Width;
+    AddKey(" ", {Blue(), KeySize(std::min(spaceWidth, acceptX - _gapX - _next.X))}, true);
   }
 
   _next.X = acceptX;
   _keyboard._keyAccept =
-      AddKey(_acceptWord, {LookAndFeel::Colors::ThemeGreen(), acceptWidth, _keyHeight}, true);
+      AddKey(_acceptWord, {LookAndFeel::Colors::ThemeGreen(), KeySize(acceptWidth)}, true);
 }
 
 bool KeyboardLayout::AddPageKeys() {
@@ -256,20 +263,20 @@ void KeyboardLayout::AddWordBank() {
     if (word.size() == 1 && Contains(BankPunctuation, word)) continue;
     if (count % BankWordsPerRow == 0) {
       const int row = count / BankWordsPerRow;
-      _next = {_gapX + row * _keyWidth / 2, _firstRowY + row * (_keyHeight + _gapY)};
+      _next = {_gapX + row * _keyWidth / 2, _firstRowY + row * RowStep()};
     }
-    AddBankKey(word, Colors::LightGreen, BankWordWidth);
+    AddBankKey(word, {Colors::LightGreen, _keyboard.KeySizeBank()});
     ++count;
   }
 
   _next = {_gapX + 2 * _keyWidth, bottomRowY};
   for (const std::string& mark : Keys(BankPunctuation)) {
-    AddBankKey(mark, Yellow(), BankPunctuationWidth);
+    AddBankKey(mark, {Yellow(), _keyboard.KeySizeBankAlt()});
   }
 }
 
-void KeyboardLayout::AddBankKey(const std::string& word, Color color, double width) {
-  const Ref<KeyboardKey> key = AddKey(word, {color, width, _keyHeight}, false);
+void KeyboardLayout::AddBankKey(const std::string& word, const KeyLook& look) {
+  const Ref<KeyboardKey> key = AddKey(word, look, false);
   key->SetCaps(false);
   key->SetVisible(false);
   std::erase(_keyboard._keys, key);

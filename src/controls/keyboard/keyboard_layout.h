@@ -34,8 +34,7 @@ class KeyboardLayout {
 
   struct KeyLook {
     Color color;
-    double width;
-    double height;
+    Size size;
   };
 
   bool IsNumPad() const { return _type == TextBoxType::Numeric; }
@@ -44,6 +43,11 @@ class KeyboardLayout {
   std::vector<Row> Rows() const;
   std::vector<Row> CondensedRows() const;
   KeyLook GetResource(const std::string& key) const;
+  /// A key of the usual height.
+  Size KeySize(double width) const;
+  /// Of the keys of the bottom row that have no size of their own.
+  Size SmallKeySize() const;
+  double RowStep() const;
   double RowStart(int row) const;
 
   void Measure(const std::vector<Row>& rows);
@@ -54,7 +58,7 @@ class KeyboardLayout {
   void AddBottomRow();
   bool AddPageKeys();
   void AddWordBank();
-  void AddBankKey(const std::string& word, Color color, double width);
+  void AddBankKey(const std::string& word, const KeyLook& look);
   void AssignEmoji();
   void AssignSymbols();
 
@@ -65,7 +69,6 @@ class KeyboardLayout {
   std::string _acceptWord;
 
   double _keyWidth = 0;
-  double _keyHeight = 0;
   double _gapX = 0;
   double _gapY = 0;
   /// Where the row of Q begins.

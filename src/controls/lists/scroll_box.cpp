@@ -24,10 +24,6 @@ double PositionShowing(double from, double to, double visible, double overflow, 
   return position;
 }
 
-TexturePtr PictureOf(const Ref<SpriteResource>& resource) {
-  return resource ? FirstPicture(*resource) : nullptr;
-}
-
 }  // namespace
 
 void ScrollBoxContent::Init(ScrollBox& owner, Size size, Engine::ScrollView& scrollRect) {
@@ -118,12 +114,12 @@ void ScrollBox::SetScrollHandleColor(Color color) {
 }
 
 void ScrollBox::SetScrollBack(const Ref<SpriteResource>& picture) {
-  const TexturePtr texture = PictureOf(picture);
+  const TexturePtr texture = FirstPicture(picture);
   for (const Axis axis : Axes) _scrollRect->Bar(axis).Track().SetTexture(texture);
 }
 
 void ScrollBox::SetScrollHandle(const Ref<SpriteResource>& picture) {
-  const TexturePtr texture = PictureOf(picture);
+  const TexturePtr texture = FirstPicture(picture);
   for (const Axis axis : Axes) _scrollRect->Bar(axis).Handle().SetTexture(texture);
 }
 

@@ -199,7 +199,6 @@ void ScrollList::SetAllExpanded(bool expanded) {
 }
 
 void ScrollList::EnsureItemVisible(const Ref<ScrollListItem>& item) {
-  if (IsGone()) return;
   _ensureVisible = item;
   UpdateContent();
 }
@@ -238,13 +237,12 @@ void ScrollList::OnUpdateContent() {
   }
   Content()->SceneObject()->MoveChildrenToEnd(nodes);
   Content()->SetWidth(contentWidth);
-  CenterToItem(std::exchange(_ensureVisible, nullptr));
+  CenterToItem(std::exchange(_ensureVisible, {}).Live());
 }
 
 void ScrollList::OnDestroy() {
   _items.clear();
   _selectedItem.Reset();
-  _ensureVisible.Reset();
   ScrollBox::OnDestroy();
 }
 

@@ -86,7 +86,8 @@ class ScrollList : public ScrollBox {
   void Expand();
   void Collapse();
   void Refresh() { UpdateContent(); }
-  /// Scrolls, by the end of the next late pass, the least distance that shows the row.
+  /// Scrolls, by the end of the next late pass, the least distance that shows the row. A row that
+  /// has been purged by then leaves the list where it is.
   void EnsureItemVisible(const Ref<ScrollListItem>& item);
   void EnsureItemVisible(int pos);
   /// The same, measured now. A stranger counts as standing at the top.
@@ -108,7 +109,7 @@ class ScrollList : public ScrollBox {
 
   std::vector<Ref<ScrollListItem>> _items;
   Ref<ScrollListItem> _selectedItem;
-  Ref<ScrollListItem> _ensureVisible;
+  Weak<ScrollListItem> _ensureVisible;
   Weak<Button> _doubleClickHandler;
   CommandInfo _selectionCommand = CommandInfo::New();
   bool _sorted = false;

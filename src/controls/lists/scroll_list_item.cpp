@@ -127,8 +127,9 @@ double ScrollListItem::PreferredWidth() const {
 void ScrollListItem::SetSelected(bool selected) {
   _selected = selected;
   SetBackColor(selected ? _selectedBackColor : _unselectedBackColor);
-  if (!_foreground && !FontIsEmoji())
+  if (!_foreground && !FontIsEmoji()) {
     _visual->SetColor(selected ? Colors::White : UsualTextColor());
+  }
 }
 
 bool ScrollListItem::FontIsEmoji() const {

@@ -20,6 +20,7 @@ class Keyboard;
 /// it has the focus. Lengths and indexes count UTF-16 units.
 class TextBox : public CaptionedControl, public ICommandHandler {
  public:
+  using KeyboardAcceptEventHandler = Event<TextBox&>;
   using KeyboardInputValidEventHandler = std::function<bool(TextBox&, const std::string&)>;
 
   static constexpr int DefaultMaxLength = 320;
@@ -27,6 +28,13 @@ class TextBox : public CaptionedControl, public ICommandHandler {
   static constexpr char16_t BulletChar = u'\u2022';
   /// How long the last character of a password stays readable.
   static constexpr TimeSpan BulletDelay = TimeSpan::FromSeconds(1);
+
+  static constexpr KeyInfo CommandCopy{KeyCode::C, KeyModifiers::Command};
+  static constexpr KeyInfo CommandCut{KeyCode::X, KeyModifiers::Command};
+  static constexpr KeyInfo CommandPaste{KeyCode::V, KeyModifiers::Command};
+  static constexpr KeyInfo ControlCopy{KeyCode::C, KeyModifiers::Control};
+  static constexpr KeyInfo ControlCut{KeyCode::X, KeyModifiers::Control};
+  static constexpr KeyInfo ControlPaste{KeyCode::V, KeyModifiers::Control};
 
   /// A password box of several lines becomes `AlphaNumeric`. The font is the view's unless given.
   void Init(View& view, Ref<FontDef> font, double width, int numLines, TextBoxType type);
@@ -132,7 +140,7 @@ class TextBox : public CaptionedControl, public ICommandHandler {
   void RemoveVirtualKeyboardUse() { _useKeyboard = false; }
 
   /// Raised by Enter and by the accept key.
-  Event<TextBox&> KeyboardAcceptHandler;
+  KeyboardAcceptEventHandler KeyboardAcceptHandler;
   /// When set, the accept key is active only while this allows the text. It must not own the box.
   KeyboardInputValidEventHandler KeyboardInputValidHandler;
   Event<TextBox&> OnDeselectHandler;

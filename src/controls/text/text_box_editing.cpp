@@ -33,11 +33,6 @@ bool TypeAccepts(TextBoxType type, KeyInfo key) {
   }
 }
 
-bool IsShortcut(KeyInfo key, KeyCode letter) {
-  return key == KeyInfo(letter, KeyModifiers::Control) ||
-         key == KeyInfo(letter, KeyModifiers::Command);
-}
-
 }  // namespace
 
 std::string TextBox::GetPasswordString(int length) {
@@ -199,9 +194,9 @@ bool TextBox::OnFocusedKeyDown(const KeyDownEvent& event) {
 }
 
 bool TextBox::DispatchKey(KeyInfo key) {
-  if (IsShortcut(key, KeyCode::C)) return OnCopy();
-  if (IsShortcut(key, KeyCode::X)) return OnCut();
-  if (IsShortcut(key, KeyCode::V)) return OnPaste();
+  if (key == CommandCopy || key == ControlCopy) return OnCopy();
+  if (key == CommandCut || key == ControlCut) return OnCut();
+  if (key == CommandPaste || key == ControlPaste) return OnPaste();
   if (key.Code == KeyInfo::Backspace.Code) return OnBackspace();
   if (key.Code == KeyInfo::Enter.Code) return OnEnter();
   if (key.Code == KeyInfo::Delete.Code) return OnDelete();

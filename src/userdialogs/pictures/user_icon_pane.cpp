@@ -1,8 +1,8 @@
 #include "userdialogs/pictures/user_icon_pane.h"
 
 #include "base/files.h"
+#include "controls/dialogs/file_chooser.h"
 #include "controls/dialogs/modal_dialog.h"
-#include "controls/effects/file_chooser.h"
 #include "controls/gel_button.h"
 #include "frame/scanning/scan_group.h"
 #include "frame/window/window.h"

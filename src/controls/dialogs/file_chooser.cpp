@@ -1,4 +1,4 @@
-#include "controls/effects/file_chooser.h"
+#include "controls/dialogs/file_chooser.h"
 
 #include <optional>
 
