@@ -52,8 +52,9 @@ TEST_F(MailerTest, TheLogIsDeletedOnlyOnceAMailProgramHasIt) {
 
   const FakeProgram opener("xdg-open");
   MailLog();
-  EXPECT_THAT(opener.Arguments(), AllOf(StartsWith("mailto:help@example.org?subject=ErrorLog%3A%20"),
-                                        HasSubstr("a%20b%2Bc%26d")));
+  EXPECT_THAT(opener.Arguments(),
+              AllOf(StartsWith("mailto:help@example.org?subject=ErrorLog%3A%20"),
+                    HasSubstr("a%20b%2Bc%26d")));
   EXPECT_FALSE(Error::HasLog());
 
   Error::WriteLine(std::string(Engine::MaxOpenLength, 'x'));
@@ -81,8 +82,8 @@ TEST_F(MailerTest, TheWebFormIsPostedOncePerAddress) {
 TEST_F(MailerTest, TheMailScriptGetsOnlyWhatIsSetAndAlwaysEnds) {
   app.ExpectLog("Http Error");
   cloud.Misbehave(Mailer::MailScriptPath, ServerFault::Status500);
-  Mailer::PostThroughSmtp(app.GetWindow(), {.Subject = "S", .To = "t@x", .From = "f@x", .Body = "B"},
-                          sent);
+  Mailer::PostThroughSmtp(app.GetWindow(),
+                          {.Subject = "S", .To = "t@x", .From = "f@x", .Body = "B"}, sent);
   app.WaitForCommand(sent);
   EXPECT_THAT(cloud.Requests().at(0).FieldNames(),
               ElementsAre("Subject", "Body", "To", "Security", "From"));

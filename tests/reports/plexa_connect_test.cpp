@@ -169,10 +169,10 @@ TEST(PlexaConnect, ChangesNothingWithoutTheWholeStudentList) {
     EXPECT_EQ(device.ResultsOf("Ann"), 1u);
   };
 
-  const std::string ben = R"({"student_id":"7","username":"Ben"})" "\n";
-  for (const std::string& reply :
-       {ben + R"({"student_id":"8","userna)", ben + "Exception: lost\n", ben + "Warning\n",
-        std::string(R"({"error":"blocked"})")}) {
+  const std::string ben = R"({"student_id":"7","username":"Ben"})"
+                          "\n";
+  for (const std::string& reply : {ben + R"({"student_id":"8","userna)", ben + "Exception: lost\n",
+                                   ben + "Warning\n", std::string(R"({"error":"blocked"})")}) {
     SCOPED_TRACE(reply);
     cloud.Reply("GetEnabledStudents", reply);
     device.Attach();
@@ -200,7 +200,8 @@ class PlexaConnectUnderFault : public ::testing::TestWithParam<ServerFault> {
     device.BeginAttach(session);
     const auto reached = [&] { return cloud.Functions().size() > index; };
     const auto stalled = [&] { return GetParam() == ServerFault::Stall && reached(); };
-    device.WaitFor([&] { return !device.Dispatched(device.finished).empty() || stalled(); }, SyncLimit);
+    device.WaitFor([&] { return !device.Dispatched(device.finished).empty() || stalled(); },
+                   SyncLimit);
     if (!reached()) return false;
 
     device.Restart();

@@ -6,6 +6,8 @@
 #include "plexa/auth.h"
 #include "support/test_app.h"
 #include "support/test_cloud.h"
+#include "userdialogs/login/login.h"
+#include "userdialogs/options/options_dialog.h"
 #include "users/preferences/system_preferences.h"
 #include "users/user_manager.h"
 
@@ -81,6 +83,22 @@ TEST_F(PlexaLoginTest, ARefusalStoresNothingAndAllowsAnotherTry) {
   EXPECT_EQ(System().Plexa_Id(), cloud.TeacherId());
   EXPECT_EQ(System().Plexa_LoginPassword()->Value(), "");
   EXPECT_TRUE(app.Dispatched(cancel).empty());
+}
+
+TEST_F(PlexaLoginTest, LeadsFromTheOptionsToTheAccountsStudents) {
+  app.SignIn("Local");
+  app.Show<OptionsDialog>();
+  const auto buttons = app.FindAll<GelButton>();
+  const auto withLogo = std::ranges::find_if(buttons, [](const Ref<GelButton>& button) {
+    return button->IconSprite() && button->GetSize() == GelButton::PillSize;
+  });
+  ASSERT_NE(withLogo, buttons.end());
+  app.Click(*withLogo);
+  app.WaitFor<PlexaLogin>();
+  app.Type(std::string(TestCloud::TeacherName) + "\n" + TestCloud::TeacherPassword + "\n");
+  app.WaitFor<Login>(600);
+  EXPECT_FALSE(app.Find<OptionsDialog>());
+  EXPECT_THAT(Users(), ElementsAre("Ann"));
 }
 
 TEST_F(PlexaLoginTest, ClosingStopsASignIn) {

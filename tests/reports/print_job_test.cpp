@@ -46,10 +46,12 @@ TEST(WebPrint, WritesAPageThatNoTextCanBreakOutOf) {
   app.WaitFor([&] { return opener.Arguments() == "file://" + file + "\n"; }, 36000);
   EXPECT_THAT(
       Files::Read(file),
-      AllOf(HasSubstr("<title>&lt;b&gt;&amp;</title>"), HasSubstr("<canvas id=\"page2\""),
-            HasSubstr(R"js(drawText(ctx, 1, 12, "<\/script>\"\n", "10px \");alert(1);//", "#FF8000");)js"),
-            HasSubstr("ctx.moveTo(1,1);\nctx.lineTo(2.5,2.5);\nctx.closePath();\ndrawImage"),
-            EndsWith("\", 0, 2.5, 10, 5);\n</script>\n")));
+      AllOf(
+          HasSubstr("<title>&lt;b&gt;&amp;</title>"), HasSubstr("<canvas id=\"page2\""),
+          HasSubstr(
+              R"js(drawText(ctx, 1, 12, "<\/script>\"\n", "10px \");alert(1);//", "#FF8000");)js"),
+          HasSubstr("ctx.moveTo(1,1);\nctx.lineTo(2.5,2.5);\nctx.closePath();\ndrawImage"),
+          EndsWith("\", 0, 2.5, 10, 5);\n</script>\n")));
 }
 
 }  // namespace

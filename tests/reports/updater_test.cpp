@@ -22,8 +22,11 @@ class UpdaterTest : public ::testing::Test {
 
   void Accept(int64_t listedSize, const std::string& listedTag) {
     cloud.PutObject(S3::PublicBucket, Key, installer);
-    app.Show<Updater>(UpdaterInfo{
-        Key, {.Key = Key, .ETag = listedTag, .Size = listedSize, .Bucket = S3::PublicBucket}, {}, ""});
+    app.Show<Updater>(
+        UpdaterInfo{Key,
+                    {.Key = Key, .ETag = listedTag, .Size = listedSize, .Bucket = S3::PublicBucket},
+                    {},
+                    ""});
     app.Click("OK");
   }
 

@@ -2,15 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/files.h"
 #include "controls/button.h"
 #include "controls/options/drop_list.h"
 #include "plexa/auth.h"
+#include "reports/printed_pdf.h"
 #include "reports/seeded_usage.h"
 #include "reports/usage/plexa_usage_dialog.h"
 #include "reports/usage/usage_dialog.h"
-#include "support/fake_program.h"
-#include "support/run_tool.h"
 #include "support/test_app.h"
 #include "support/test_cloud.h"
 
@@ -53,6 +51,8 @@ TEST(UsageDialog, TotalsAMonthForEverybodyOrOneUser) {
   app.SaveScreenshot("usage");
   EXPECT_THAT(Entries(dialog->UserList()), ElementsAre("(all)", "Ann", "Ben"));
   EXPECT_TRUE(app.Shows("Total time: 4:06"));
+  const Engine::Rgba onTenthDay = app.ColorAt({600, 500});
+  EXPECT_GT(onTenthDay.b, 2 * onTenthDay.r);
 
   app.Click(dialog->UserList());
   app.Click("Ben");
@@ -116,13 +116,10 @@ TEST_F(PlexaUsageDialogTest, TellsNamesakesApartAndPrintsTheMonth) {
   app.SaveScreenshot("plexa-usage");
   EXPECT_THAT(Entries(dialog->UserList()), ElementsAre("(all)", "(guest)", "sam", "sam2", "sam3*"));
 
-  const FakeProgram opener("xdg-open");
+  const Viewer viewer;
   app.Click("Print");
-  app.WaitFor([&] { return !opener.Arguments().empty(); }, 3600);
-  const std::string pdf = app.DataFolder() / "tmpPrint.pdf";
-  EXPECT_EQ(RunTool({"qpdf", "--check", pdf}).exitCode, 0);
-  EXPECT_THAT(RunTool({"gs", "-q", "-sDEVICE=txtwrite", "-o", "-", pdf}).output,
-              AllOf(HasSubstr("Total time: 1:05"), HasSubstr("Year: 2020")));
+  EXPECT_THAT(PagesOf(viewer.WaitForOpening(app)),
+              ElementsAre(AllOf(HasSubstr("Total time: 1:05"), HasSubstr("Year: 2020"))));
 }
 
 TEST_F(PlexaUsageDialogTest, DropsALateReplyForTheSameMonthOfAnotherYear) {

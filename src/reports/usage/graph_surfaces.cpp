@@ -15,10 +15,7 @@ Ref<FontDef> DialogFont(int size) {
 
 /// A translucent pixel of a canvas would show the dialog behind it.
 Color OverWhite(Color color) {
-  const auto blend = [&](int channel) {
-    return Color::Max - (Color::Max - channel) * color.A / Color::Max;
-  };
-  return {blend(color.R), blend(color.G), blend(color.B)};
+  return color.Alpha(1.0).Brightness(1 - color.A / Color::Max);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "reports/results/lists/results_tab.h"
 
-#include "controls/dialogs/message_box.h"
 #include "controls/lists/scroll_list.h"
 #include "controls/lists/scroll_list_tree_item.h"
 #include "controls/options/check_box.h"
@@ -130,21 +129,14 @@ std::string ResultsTab::GetSelectedText() const {
 void ResultsTab::ShowDeletePrompt(bool all) {
   // Playback moves the selection, and the answer must apply to the row that was asked about.
   StopPlayback();
-  const auto& question = all ? Teacher::ConfirmDeleteAll() : Teacher::ConfirmDelete();
-  const auto box = Make<MessageBox>(
-      *GetWindow(), Teacher::DeleteResults(), question->ReplaceText("{0}", GetSelectedText()),
-      CommandDelete(), CommandInfo::New(), MessageBox::Wording::OkCancel);
-  box->RemoveButtonsFromScanning();
+  ResultsTree::AskToDelete(*GetWindow(), all, GetSelectedText(), CommandDelete());
 }
 
 void ResultsTab::DeleteResults() {
   const Ref<ScrollListItem> selected = _treeList->SelectedItem();
   if (!selected) return;
 
-  const auto node = selected.As<ScrollListTreeItem>();
-  auto rows = node ? _treeList->DescendantsOf(*node) : std::vector<Ref<ScrollListItem>>();
-  rows.push_back(selected);
-  for (const Ref<ScrollListItem>& row : rows) {
+  for (const Ref<ScrollListItem>& row : ResultsTree::WithDescendants(selected)) {
     if (const Ref<Results> record = RecordOf(row)) XmlDataRepository::Delete(*record);
   }
   ResultsTree::Remove(selected);

@@ -1,9 +1,11 @@
 #include "reports/results/lists/results_tree.h"
 
 #include "base/strings.h"
+#include "controls/dialogs/message_box.h"
 #include "controls/lists/scroll_list.h"
 #include "controls/lists/scroll_list_tree_item.h"
 #include "data/tree/results.h"
+#include "resources/languages/system_language.h"
 #include "resources/text_resource.h"
 
 namespace Quendry::ResultsTree {
@@ -45,6 +47,22 @@ Ref<ScrollListTreeItem> GetActivityNode(ScrollList& list, const std::string& act
 Ref<ScrollListTreeItem> GetTreeNode(ScrollList& list, const Results& record, bool sortByDate) {
   if (sortByDate) return GetTopNode(list, record.GetDateString(/*withTime=*/false));
   return GetActivityNode(list, record.Activity(), record.Category());
+}
+
+std::vector<Ref<ScrollListItem>> WithDescendants(const Ref<ScrollListItem>& row) {
+  const auto node = row.As<ScrollListTreeItem>();
+  auto rows = node ? row->List()->DescendantsOf(*node) : std::vector<Ref<ScrollListItem>>();
+  rows.push_back(row);
+  return rows;
+}
+
+void AskToDelete(Window& window, bool all, const std::string& rowText, const CommandInfo& yes) {
+  namespace Teacher = SystemLanguage::Teacher;
+  const auto& question = all ? Teacher::ConfirmDeleteAll() : Teacher::ConfirmDelete();
+  const auto box =
+      Make<MessageBox>(window, Teacher::DeleteResults(), question->ReplaceText("{0}", rowText), yes,
+                       CommandInfo::New(), MessageBox::Wording::OkCancel);
+  box->RemoveButtonsFromScanning();
 }
 
 void Remove(Ref<ScrollListItem> row) {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/namespaces.h"
 #include "base/object.h"
 
 namespace Quendry {
+class CommandInfo;
 class Results;
 class ScrollList;
 class ScrollListItem;
 class ScrollListTreeItem;
+class Window;
 }  // namespace Quendry
 
 /// The nodes that group the rows of a results list. They carry no info.
@@ -22,6 +25,12 @@ Ref<ScrollListTreeItem> GetActivityNode(ScrollList& list, const std::string& act
                                         const std::string& category);
 /// The node under which a record's row goes.
 Ref<ScrollListTreeItem> GetTreeNode(ScrollList& list, const Results& record, bool sortByDate);
+
+/// All rows under a row, and then the row itself.
+std::vector<Ref<ScrollListItem>> WithDescendants(const Ref<ScrollListItem>& row);
+
+/// Asks whether to delete the row with that text, or `all` of a group. No switch can answer.
+void AskToDelete(Window& window, bool all, const std::string& rowText, const CommandInfo& yes);
 
 /// Removes a row with all under it, and the grouping nodes that this leaves empty.
 void Remove(Ref<ScrollListItem> row);
