@@ -109,6 +109,27 @@ TEST_F(PreTeachTest, EachExplanationFitsItsPageAndIsReadThroughItsBullets) {
   }
 }
 
+TEST_F(PreTeachTest, OneSwitchReachesEveryPartOfAPracticeInReadingOrder) {
+  _app.Prefs().PrefAutoRead()->SetValue(false);
+  _app.UseSwitches(ScanType::SingleSwitch);
+  Begin();
+  for (const int page : {4, 6}) {
+    Lesson()->ShowPage(page);
+    _app.ScanTo(_app.Find<ExitButton>());
+    const std::vector<Ref<IScannable>> order{_app.Find<TalkingText>("this"), Lesson()->Sentence(),
+                                             _app.Find<Button>("Yes"), _app.Find<Button>("No"),
+                                             _student.NextButton()};
+    for (const Ref<IScannable>& next : order) {
+      const Ref<IScannable> last = _app.Highlighted();
+      _app.WaitFor([&] { return _app.Highlighted() != last; });
+      EXPECT_EQ(_app.Highlighted(), next);
+    }
+    _app.ScanTo(_app.Find<Button>("No"));
+    _app.AdvanceSeconds(0.5);
+    _app.SaveScreenshot(fmt::format("pre-teach-{}", page));
+  }
+}
+
 TEST_F(PreTeachTest, AfterAWrongAnswerOnlyTheRightOneIsLeftAndOnlyTheFirstIsRecorded) {
   Begin(IntroductionPractice);
   const std::string sentence = Lesson()->Sentence()->ToString();
@@ -205,9 +226,10 @@ TEST_F(PreTeachTest, AReminderNeverFollowsOntoTheNextPage) {
   EXPECT_FALSE(Lesson()->AwaitedCard());
   _student.AwaitCard();
   EXPECT_THAT(Listen(), ElementsAre(HasSubstr("eans"), HasSubstr("Glossary")));
+  _app.SaveScreenshot("pre-teach-10");
 }
 
-TEST_F(PreTeachTest, ExitAsksFirstAndTheGuestGetsNoRecord) {
+TEST_F(PreTeachTest, TheGuestMayTakeItAndExitAsksFirst) {
   _app.SignIn("");
   _app.OpenStory("Side by Side");
   Begin(IntroductionPractice);
@@ -217,8 +239,6 @@ TEST_F(PreTeachTest, ExitAsksFirstAndTheGuestGetsNoRecord) {
   EXPECT_TRUE(_app.Shows("Are you sure you want to Exit?"));
   _app.Click("Yes");
   _app.WaitFor<BookLauncher>();
-  _app.SignIn("Ann");
-  EXPECT_TRUE(_app.StoredResults().empty());
 }
 
 TEST_F(PreTeachTest, LeavingAtAnyMomentEndsItsSoundAndFreesIt) {

@@ -120,6 +120,30 @@ TEST_F(StoryVocabTest, SkippingDropsThePassAtAnyMoment) {
   EXPECT_FALSE(_student.NextButton());
 }
 
+TEST_F(StoryVocabTest, ASwipeOrTheFollowingDotSkipsToo) {
+  _app.OpenFixtureStory();
+  _app.GoTo(VeskPage::StoryVocabulary);
+  _student.AwaitCard();
+  const auto dots = _app.Find<PageProgress>();
+  const auto dot = [&](int index) { return dots->ChildElements().at(index); };
+
+  _app.Click(dot(2)->ActualBounds().Center());
+  EXPECT_EQ(dots->Current(), 0);
+  _app.Click(dot(1)->ActualBounds().Center());
+  EXPECT_EQ(dots->Current(), 1);
+  _app.Drag(Point(1000, 110), Point(400, 110));
+  _app.AdvanceSeconds(0.5);
+  EXPECT_EQ(dots->Current(), 2);
+}
+
+TEST_F(StoryVocabTest, TheTestIsTakenByOneSwitch) {
+  _app.UseSwitches(ScanType::SingleSwitch);
+  _app.OpenFixtureStory();
+  _app.GoTo(VeskPage::StoryVocabularyTest);
+  EXPECT_THAT(_student.AnswerAllCards(), UnorderedElementsAreArray(Words(2)));
+  EXPECT_EQ(_app.StoredResults().at(0)->Partial(), std::ssize(Words(2)));
+}
+
 TEST_F(StoryVocabTest, TheTestRepeatsItsQuestionAndRecordsOneTryForEach) {
   _app.OpenFixtureStory();
   _app.GoTo(VeskPage::StoryVocabularyTest);
