@@ -189,8 +189,8 @@ TEST_F(StorageTest, AFileThatCannotBeReadIsNeverCompleted) {
   EXPECT_THAT(percentages, ElementsAre(S3::Failed));
 
   Files::Write(file, "pdf");
-  EXPECT_FALSE(
-      Await(S3::Upload(Bucket, "k", file, [&](const auto&, int) { Files::Remove(file); })));
+  EXPECT_FALSE(Await(S3::Upload(Bucket, "k", file,
+                                [&](const auto&, int) { std::filesystem::resize_file(file, 0); })));
   EXPECT_THAT(cloud.Functions(), ElementsAre("CreateMultipartUpload", "AbortMultipartUpload"));
 }
 
