@@ -104,10 +104,12 @@ std::filesystem::path UserManager::GetUserPath(const std::optional<std::string>&
 
 Ref<UserIcon> UserManager::GetUserIcon(const std::string& user) {
   if (Ref<UserIcon> cached = LookupUserIcon(user)) return cached;
+  // The entry's name becomes a path, so another case would split the user's work over two folders.
+  const std::string name = FolderName(user).value_or(user);
   const bool hasPicture =
-      !_window.Expired() && _window->UsesUserIcons() && UserIconFileExists(user);
+      !_window.Expired() && _window->UsesUserIcons() && UserIconFileExists(name);
   auto entry = Make<UserIcon>(
-      user, hasPicture ? Make<SpriteResource>(GetUserIconFilename(user).string()) : nullptr);
+      name, hasPicture ? Make<SpriteResource>(GetUserIconFilename(name).string()) : nullptr);
   AddLink(entry);
   return entry;
 }
@@ -155,8 +157,9 @@ Ref<UserIcon> UserManager::AddUser(const std::string& user, std::string studentI
 }
 
 void UserManager::DeleteUser(const std::string& user) {
-  const std::filesystem::path folder = GetUserPath(user);
-  if (const auto window = _window.Lock(); window && UserIcon::NameOf(window->User()) == user) {
+  const std::string name = FolderName(user).value_or(user);
+  const std::filesystem::path folder = GetUserPath(name);
+  if (const auto window = _window.Lock(); window && UserIcon::NameOf(window->User()) == name) {
     window->SetClass({});
     window->SetUser(nullptr);
   }

@@ -94,18 +94,37 @@ TEST_F(ResultsStoreTest, WhicheverFileOperationFailsNoRunIsLostOrDamaged) {
     for (int failing = 0, struck = true; struck; ++failing) {
       const size_t before = Stored(id)->Items().size();
       running->AddResponse("More", true);
+      const Ref<Results> fresh = SampleRun(ann, "New", {false});
       bool saved = false;
+      bool freshSaved = false;
       {
         const FileFaults faults(failing, extent);
         saved = running->Save(true);
-        SampleRun(ann, "New", {false})->Save(true);
+        freshSaved = fresh->Save(true);
         struck = faults.Struck();
       }
       ASSERT_EQ(running->Id(), id);
       ASSERT_EQ(Stored(id)->Items().size(), saved ? running->Items().size() : before) << failing;
       ASSERT_TRUE(Stored(earlier->Id()));
+      ASSERT_EQ(static_cast<bool>(Stored(fresh->Id())), freshSaved) << failing;
       for (const Files::Path& file : Files::ListFiles(folder)) ASSERT_NO_THROW(Xml::Load(file));
     }
+  }
+}
+
+TEST_F(ResultsStoreTest, WhicheverFileOperationFailsADeletedRunIsGoneOrWhole) {
+  app.AllowLog("Error ");
+  for (int failing = 0, struck = true; struck; ++failing) {
+    const Ref<Results> record = SaveRun("A");
+    {
+      const FileFaults faults(failing, FileFaults::Extent::Once);
+      XmlDataRepository::Delete(*record);
+      struck = faults.Struck();
+    }
+    for (const Ref<Results>& listed : XmlDataRepository::GetResults(ann)) {
+      ASSERT_TRUE(listed->Load()) << failing;
+    }
+    ASSERT_EQ(static_cast<bool>(Stored(record->Id())), struck) << failing;
   }
 }
 

@@ -146,6 +146,19 @@ TEST_F(AvatarTest, BlinksAgainAndAgainOnlyWhenAllowed) {
   }
 }
 
+TEST_F(AvatarTest, AClapBringsTheHandsTogetherAndApartAgain) {
+  const Ref<Avatar> figure = Figure();
+  const Ref<Sprite> hand = figure->GetLayerSprite(Ids::ArmLeftClap);
+  figure->SetIsClapping(true);
+  EXPECT_TRUE(hand->Visible());
+  EXPECT_FALSE(figure->GetLayerSprite(Ids::ArmLeft)->Visible());
+  figure->Clap(TimeSpan::FromSeconds(1));
+  app.WaitFor([&] { return hand->Rotate() < 0; }, 1.1);
+  app.SaveScreenshot("avatar-clap");
+  app.AdvanceSeconds(1.5);
+  EXPECT_NEAR(hand->Rotate(), 20, 0.01);
+}
+
 TEST_F(AvatarTest, WalksAndBearsBeingEmptyOrScaledToNothing) {
   const CommandInfo arrived = CommandInfo::New();
   const Ref<Avatar> figure = Figure();

@@ -38,6 +38,11 @@ TEST_F(UserManagerTest, ListsInDictionaryOrderAndKnowsOneUserPerNameInAnyCase) {
   EXPECT_THAT(users.ListUsers(), ElementsAre("Aspen", "birch", "Cedar"));
   EXPECT_TRUE(users.UserExists("BIRCH"));
   EXPECT_EQ(users.UserIconFromString("aspen")->ToString(), "Aspen");
+
+  users.RemoveLink("Cedar");
+  EXPECT_EQ(users.GetUserIcon("cedar")->ToString(), "Cedar") << "the entry names the folder";
+  users.DeleteUser("BIRCH");
+  EXPECT_THAT(users.ListUsers(), ElementsAre("Aspen", "Cedar"));
 }
 
 TEST_F(UserManagerTest, RefusesNamesThatLeaveAUsersFolder) {

@@ -114,7 +114,7 @@ ResultTable::ResultTable(ResultGroup& owner, std::vector<ResultTableColumnInfo> 
 ResultTableRow ResultTable::AddRow() {
   const auto row = Make<ResultGroup>();
   Group()->Add(row);
-  return ResultTableRow(row);
+  return ResultTableRow(*this, row);
 }
 
 void ResultTable::AddHeaderRow() {

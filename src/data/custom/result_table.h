@@ -31,11 +31,16 @@ struct ResultTableColorInfo {
   std::optional<Color> CellAltText;
 };
 
+class ResultTable;
+
 /// Adds cells to one row of a table, from left to right.
 class ResultTableRow {
  public:
-  explicit ResultTableRow(Ref<ResultGroup> group) : _group(std::move(group)) {}
+  ResultTableRow(ResultTable& table, Ref<ResultGroup> group)
+      : _table(&table), _group(std::move(group)) {}
 
+  /// Valid for as long as the writer that made this row lives.
+  ResultTable& Table() const { return *_table; }
   const Ref<ResultGroup>& Group() const { return _group; }
 
   Ref<ResultItem> AddColumnAsText(std::string text) { return _group->AddItem(std::move(text)); }
@@ -48,6 +53,7 @@ class ResultTableRow {
   void AddColumn(const Ref<ResultItem>& item) { _group->Add(item); }
 
  private:
+  ResultTable* _table;
   Ref<ResultGroup> _group;
 };
 

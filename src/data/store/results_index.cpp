@@ -1,6 +1,7 @@
 #include "data/store/results_index.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/files.h"
 #include "base/numbers.h"
@@ -67,22 +68,38 @@ void CreateLogElement(pugi::xml_node activity, const Results& record, const std:
   if (record.ScoreAlt()) add(Results::ScoreAltAttribute, *record.ScoreAlt());
 }
 
-/// A detail file as a record, dated by the file's time; none when it does not parse.
-Ref<Results> RecoverRecord(const Files::Path& file) {
-  const auto record = Make<Results>();
+/// The file as a document with this root. None when it is missing, or is something else, in which
+/// case it is set aside. Throws `FileError`.
+XmlDocument LoadOrSetAside(const Files::Path& file, const char* root) {
+  const std::optional<std::string> bytes = Files::ReadIfExists(file);
+  if (!bytes) return nullptr;
   try {
-    const XmlDocument detail = Xml::Load(file);
-    if (!detail->child(Results::TagName)) return nullptr;
-    record->Deserialize(detail->child(Results::TagName));
+    XmlDocument document = Xml::Parse(*bytes);
+    if (!document->child(root)) throw XmlError("This is another kind of document");
+    return document;
   } catch (const XmlError& failure) {
+    Error::WriteLine("Error loading xml " + file.string(), failure);
+    Files::SetAside(file);
+    return nullptr;
+  }
+}
+
+/// A detail file as a record, dated by the file's time; none when it cannot be read.
+Ref<Results> RecoverRecord(const Files::Path& file) {
+  try {
+    const XmlDocument detail = LoadOrSetAside(file, Results::TagName);
+    if (!detail) return nullptr;
+    const auto record = Make<Results>();
+    record->Deserialize(detail->child(Results::TagName));
+    const TimeSpan duration = record->CompletionTime() - record->StartTime();
+    record->SetCompletionTime(Files::LastWriteTime(file));
+    record->SetStartTime(record->CompletionTime() - duration);
+    record->SetId(file.stem());
+    return record;
+  } catch (const FileError& failure) {
     Error::WriteLine("Error loading xml " + file.string(), failure);
     return nullptr;
   }
-  const TimeSpan duration = record->CompletionTime() - record->StartTime();
-  record->SetCompletionTime(Files::LastWriteTime(file));
-  record->SetStartTime(record->CompletionTime() - duration);
-  record->SetId(file.stem());
-  return record;
 }
 
 }  // namespace
@@ -90,27 +107,19 @@ Ref<Results> RecoverRecord(const Files::Path& file) {
 ResultsIndex::ResultsIndex(Ref<UserIcon> user) : _user(std::move(user)) {
   using namespace XmlDataRepository;
   _path = FilePath::GetUserPath(_user->ToString(), ResultId) / (std::string(ResultId) + Extension);
-  try {
-    if (!LoadResultsLog()) Rebuild();
-  } catch (const FileError& failure) {
-    Error::WriteLine("Error loading xml " + _path.string(), failure);
-    _mayWrite = false;
-    CreateLog();
-  }
+  if (LoadResultsLog()) return;
+  CreateLog();
+  RecoverUnlisted();
 }
 
 bool ResultsIndex::LoadResultsLog() {
-  const std::optional<std::string> bytes = Files::ReadIfExists(_path);
-  if (!bytes) return false;
   try {
-    _document = Xml::Parse(*bytes);
-    if (!_document->child(kResults)) throw XmlError("This is not an index of results");
-    return true;
-  } catch (const XmlError& failure) {
+    _document = LoadOrSetAside(_path, kResults);
+  } catch (const FileError& failure) {
     Error::WriteLine("Error loading xml " + _path.string(), failure);
-    Files::SetAside(_path);
-    return false;
+    _isUnreadable = true;
   }
+  return static_cast<bool>(_document);
 }
 
 void ResultsIndex::CreateLog() {
@@ -121,13 +130,28 @@ void ResultsIndex::CreateLog() {
   Xml::SetAttribute(root, kUser, _user->ToString());
 }
 
-void ResultsIndex::Rebuild() {
+std::vector<Files::Path> ResultsIndex::UnlistedFiles() const {
+  std::unordered_set<std::string_view> listed = {XmlDataRepository::ResultId};
+  for (const pugi::xml_node entry : Xml::Descendants(Root(), kResult)) {
+    listed.insert(entry.attribute(kId).value());
+  }
+  try {
+    auto files = Files::ListFiles(_path.parent_path(), XmlDataRepository::Extension);
+    std::erase_if(files, [&](const auto& file) { return listed.contains(file.stem().native()); });
+    return files;
+  } catch (const FileError& failure) {
+    Error::WriteLine("Error listing results", failure);
+    return {};
+  }
+}
+
+void ResultsIndex::RecoverUnlisted() {
+  if (_isUnreadable) return;
   std::vector<Ref<Results>> records;
-  for (const auto& file : Files::ListFiles(_path.parent_path(), XmlDataRepository::Extension)) {
+  for (const Files::Path& file : UnlistedFiles()) {
     if (Ref<Results> record = RecoverRecord(file)) records.push_back(record);
   }
   std::ranges::stable_sort(records, std::less(), &Results::StartTime);
-  CreateLog();
   for (const Ref<Results>& record : records) {
     CreateLogElement(Find(record->Activity()), *record, record->PlexaId());
   }
@@ -188,7 +212,7 @@ bool ResultsIndex::RemoveResultsElement(const std::string& id) {
 }
 
 bool ResultsIndex::SaveLog() const {
-  return _mayWrite && FilePath::SaveXDocument(_path, _document, true);
+  return !_isUnreadable && FilePath::SaveXDocument(_path, _document, true);
 }
 
 pugi::xml_node ResultsIndex::FindEntry(const std::string& id) const {

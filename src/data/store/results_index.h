@@ -14,6 +14,12 @@ class ResultsIndex {
  public:
   explicit ResultsIndex(Ref<UserIcon> user);
 
+  bool IsUnreadable() const { return _isUnreadable; }
+
+  /// Enters every detail file that has no entry, as a failure or a crash between the two writes of
+  /// a save leaves it. Such a record is dated by its file's time, and has no category.
+  void RecoverUnlisted();
+
   /// The summaries of the readable entries that match, in the file's order.
   std::vector<Ref<Results>> Filter(const SearchCriteria& criteria) const;
 
@@ -29,7 +35,7 @@ class ResultsIndex {
  private:
   bool LoadResultsLog();
   void CreateLog();
-  void Rebuild();
+  std::vector<std::filesystem::path> UnlistedFiles() const;
   pugi::xml_node Root() const { return _document->document_element(); }
   pugi::xml_node FindEntry(const std::string& id) const;
   /// The element of an activity, added when there is none.
@@ -39,7 +45,7 @@ class ResultsIndex {
   Ref<UserIcon> _user;
   std::filesystem::path _path;
   XmlDocument _document;
-  bool _mayWrite = true;
+  bool _isUnreadable = false;
 };
 
 }  // namespace Quendry

@@ -55,6 +55,7 @@ bool Save(Results& results, const Ref<UserIcon>& user) {
 void Delete(const Results& results) {
   if (!results.User() || results.Id().empty()) return;
   ResultsIndex index(results.User());
+  if (index.IsUnreadable()) return;
   if (index.RemoveResultsElement(results.Id()) && !index.SaveLog()) return;
   DeleteResultsData(results.Id(), results.User());
   UploadLedger::Instance().NoteDeleted(results.Id());
@@ -71,7 +72,10 @@ void DeleteResultsData(const std::string& id, const Ref<UserIcon>& user) {
 }
 
 std::vector<Ref<Results>> GetResults(const Ref<UserIcon>& user, const SearchCriteria& criteria) {
-  return user ? ResultsIndex(user).Filter(criteria) : std::vector<Ref<Results>>();
+  if (!user) return {};
+  ResultsIndex index(user);
+  index.RecoverUnlisted();
+  return index.Filter(criteria);
 }
 
 bool ResultsExist(const Results& results) {
@@ -115,6 +119,11 @@ std::optional<std::string> StoreData(const XmlDocument& data, std::string fileId
   FilePath::ExistsCreate(path->parent_path());
   if (!FilePath::SaveXDocument(*path, data, true)) return std::nullopt;
   return fileId;
+}
+
+std::optional<std::string> SaveData(const XmlDocument& data, std::string fileId,
+                                    const std::string& folder, const UserIcon& user) {
+  return StoreData(data, std::move(fileId), folder, user);
 }
 
 void DeleteData(std::string fileId, const std::string& folder, const std::string& user) {

@@ -28,10 +28,12 @@ inline constexpr const char* Extension = ".xml";
 // Records
 
 /// Replaces the record's detail file and then its index entry, giving it an id when it has none.
-/// False when the detail file could not be written. Every failure is logged.
+/// False when the detail file could not be written. Every failure is logged. A record that only
+/// missed the index is entered by the next `GetResults`.
 bool Save(Results& results, const Ref<UserIcon>& user);
 
-/// Removes the index entry, the detail file and the recordings.
+/// Removes the index entry, the detail file and the recordings. Nothing is removed when the index
+/// cannot be read or written.
 void Delete(const Results& results);
 void DeleteResultsData(const std::string& id, const Ref<UserIcon>& user);
 
@@ -57,9 +59,11 @@ std::optional<std::filesystem::path> GetFilePath(std::string& fileId, const std:
                                                  const std::string& extension = Extension);
 std::string GetUniquename();
 
-/// Gives the file id that was used, or none when the write failed.
+/// Both give the file id that was used, or none when the write failed.
 std::optional<std::string> StoreData(const XmlDocument& data, std::string fileId,
                                      const std::string& folder, const UserIcon& user);
+std::optional<std::string> SaveData(const XmlDocument& data, std::string fileId,
+                                    const std::string& folder, const UserIcon& user);
 void DeleteData(std::string fileId, const std::string& folder, const std::string& user);
 
 // Recordings

@@ -109,6 +109,8 @@ void Results::AddPlexaItems(ResultGroup& group, int groupId, std::deque<PlexaRes
 Routine Results::UpdateFromPlexa(Ref<Auth> auth) {
   const std::optional<RecordAddress> address = RecordAddress::Of(*this);
   if (_locked || _isSummary || !auth || !address) co_return;
+  // The server's copy is then the older one, and its nodes may be answers that were replaced.
+  if (_plexaResaveAll) co_return;
   const std::string errorPrefix = "Results.UpdateToPlexa failed: ";
   const QueryChannel channel = auth->Student(address->StudentId);
 

@@ -35,6 +35,7 @@ class BasePreferences : public Object {
   void SetWindow(Window* window);
 
   const std::vector<Ref<Preference>>& Children() const { return _children; }
+  void SetChildren(std::vector<Ref<Preference>> children) { _children = std::move(children); }
   void Add(Ref<Preference> preference);
 
   /// The user's file while a user is set, else the shared file.

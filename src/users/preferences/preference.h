@@ -18,9 +18,13 @@ class Preference : public Object {
 
   /// The set that owns this setting.
   Ref<BasePreferences> File() const { return _set.Lock(); }
+  void SetFile(BasePreferences& set) { _set = &set; }
   const std::string& Category() const { return _category; }
+  void SetCategory(std::string category) { _category = std::move(category); }
   const std::string& Key() const { return _key; }
+  void SetKey(std::string key) { _key = std::move(key); }
   const std::string& PrefType() const { return _type; }
+  void SetPrefType(std::string type) { _type = std::move(type); }
   const PreferenceText& DefaultValue() const { return _defaultValue; }
 
   /// Whether a user without a value of their own takes the guest's.

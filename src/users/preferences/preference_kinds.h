@@ -20,6 +20,9 @@ class TypedPreference : public Preference {
     SetPrefValue(Format(_value));
   }
 
+  /// Changes the cache and not the file.
+  void SetCachedValue(T value) { _value = std::move(value); }
+
   /// The value on disk.
   T SavedValue() const { return Parse(SavedPrefValue()); }
 
@@ -75,6 +78,8 @@ class ColorPreference : public TypedPreference<Color> {
   void Init(BasePreferences& set, std::string key, Color defaultValue);
   void Init(BasePreferences& set, std::string category, std::string key, Color defaultValue);
 
+  const Color& BaseValue() const { return Value(); }
+
   /// The value as "alpha,red,green,blue".
   std::string ColorString() const { return Format(Value()); }
   void SetColorString(const std::string& text) { SetValue(Parse(text)); }
@@ -95,6 +100,8 @@ class StringPreference : public Preference {
 
   /// The cached text, which tells absent from empty.
   const PreferenceText& BaseValue() const { return _value; }
+  /// Changes the cache and not the file.
+  void SetCachedValue(PreferenceText value) { _value = std::move(value); }
 
   /// The value on disk.
   std::string SavedValue() const { return SavedPrefValue().value_or(""); }

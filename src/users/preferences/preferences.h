@@ -153,7 +153,7 @@ class Preferences : public BasePreferences {
   Ref<SaveStamp> _userStamp;
   Ref<SaveStamp> _softwareStamp;
 
-  /// The users whose settings have been brought into step during this run.
+  /// The ids of the students whose settings have been brought into step during this run.
   std::set<std::string> _updatedFromPlexa;
 };
 

@@ -101,7 +101,7 @@ RoutineOf<bool> Preferences::PlexaUpdate(bool startup) {
   const bool userRecordAgrees = co_await SynchroniseUserRecord(auth, local);
   const bool productRecordAgrees = co_await SynchroniseProductRecord(auth, local);
   if (!userRecordAgrees || !productRecordAgrees) co_return false;
-  _updatedFromPlexa.insert(local.user);
+  _updatedFromPlexa.insert(local.product.studentId);
   co_return true;
 }
 
@@ -143,7 +143,8 @@ RoutineOf<bool> Preferences::SynchroniseProductRecord(Ref<Auth> auth, Snapshot l
     co_return co_await local.product.Update(*auth);
   }
   if (remote->date == local.productDate) co_return true;
-  co_return User() == local.user&& TakeProductRecord(*remote->pref_data, remote->date);
+  if (User() != local.user) co_return false;
+  co_return TakeProductRecord(*remote->pref_data, remote->date);
 }
 
 void Preferences::TakeUserRecord(const PlexaUserPreferences& record) {
@@ -182,7 +183,7 @@ bool Preferences::TakeProductRecord(const std::string& json, DateTime date) {
 
 void Preferences::PushIfSynchronised() {
   const Ref<Window> window = GetWindow();
-  if (!window || !_updatedFromPlexa.contains(User())) return;
+  if (!window || !_updatedFromPlexa.contains(_studentId->Value())) return;
   const Ref<SystemPreferences>& device = window->GetSystemPreferences();
   if (device->UsesPlexa() && device->GetAuth() && Engine::IsInternetReachable()) {
     Window::RunCoroutine(UpdateToPlexa(device->GetAuth()));
@@ -195,8 +196,9 @@ RoutineOf<bool> Preferences::UpdateToPlexa(Ref<Auth> auth) {
   const bool userRecordSent =
       co_await local.userRecord->Update(auth, LoggingErrors(kUserUpdateFailed));
   const bool productRecordSent = co_await local.product.Update(*auth);
-  SetPlexaDirty(!userRecordSent || !productRecordSent);
-  co_return userRecordSent&& productRecordSent;
+  const bool sent = userRecordSent && productRecordSent;
+  SetPlexaDirty(!sent);
+  co_return sent;
 }
 
 }  // namespace Quendry
