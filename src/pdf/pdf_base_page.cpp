@@ -104,19 +104,23 @@ void PdfBasePage::AddAnnotation(std::string content, int x, int y, bool open, co
 }
 
 void PdfBasePage::AddElement(const Ref<PdfElement>& element) {
-  element->GState = GetGState(element->StrokeColor, element->FillColor);
-  _elements.push_back(element);
+  Place(element).GState = GetGState(element->StrokeColor, element->FillColor);
 }
 
 void PdfBasePage::AddTypeset(const Ref<PdfElement>& element) {
   // Glyphs are filled, although their colour is kept as the stroke's.
-  element->GState = GetGState(PdfColor::NoColor(), element->StrokeColor);
-  _elements.push_back(element);
+  Place(element).GState = GetGState(PdfColor::NoColor(), element->StrokeColor);
 }
 
 void PdfBasePage::AddParts(const ISeparable& whole) {
-  const ElementList parts = whole.GetBasicElements();
-  _elements.insert(_elements.end(), parts.begin(), parts.end());
+  for (const Ref<PdfElement>& part : whole.GetBasicElements()) Place(part);
+}
+
+PdfElement& PdfBasePage::Place(const Ref<PdfElement>& element) {
+  // Each place needs an object number and a graphics state of its own.
+  PdfElement& placed = *_elements.emplace_back(element->IsPlaced ? element->Clone() : element);
+  placed.IsPlaced = true;
+  return placed;
 }
 
 void PdfBasePage::AddControl(const PdfControl& control) {

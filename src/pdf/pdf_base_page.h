@@ -64,7 +64,8 @@ class PdfBasePage {
                      const PdfColor& color = PdfColor::LightGray(),
                      PredefinedAnnotationStyle style = PredefinedAnnotationStyle::Comment);
 
-  /// Also gives the element the graphics state that its colours need.
+  /// Also gives the element the graphics state that its colours need. One that is on a page
+  /// already is copied.
   void AddElement(const Ref<PdfElement>& element);
   void AddControl(const PdfControl& control);
   void AddTable(const PdfTable& table);
@@ -83,6 +84,7 @@ class PdfBasePage {
  private:
   void AddTypeset(const Ref<PdfElement>& element);
   void AddParts(const ISeparable& whole);
+  PdfElement& Place(const Ref<PdfElement>& element);
 
   ElementList _elements;
   std::vector<std::string> _graphicsStates;

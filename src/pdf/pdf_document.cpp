@@ -92,9 +92,6 @@ void PdfDocument::CreatePdf(std::ostream& outStream) {
   for (const auto& [name, font] : _fonts) font->WriteObjects(writer);
   writer.Write(pageTree.GetText());
   for (const PdfPage& page : pages) {
-    // Numbered only now, because one element may have been added to several pages.
-    int id = page.ObjectId;
-    for (const Ref<PdfElement>& element : page.Elements()) element->ObjectId = ++id;
     writer.Write(page.GetText());
     for (const Ref<PdfElement>& element : page.Elements()) writer.Write(element->GetText());
   }
@@ -124,9 +121,9 @@ int PdfDocument::InitializeObjects(std::vector<PdfPage>& pages) {
   }
   const int pageTreeId = next++;
   for (size_t i = 0; i < pages.size(); ++i) {
-    pages[i].ObjectId = _pages[i]->ObjectId = next;
+    pages[i].ObjectId = _pages[i]->ObjectId = next++;
     pages[i].PageTreeId = _pages[i]->PageTreeId = pageTreeId;
-    next += 1 + static_cast<int>(pages[i].Elements().size());
+    for (const Ref<PdfElement>& element : pages[i].Elements()) element->ObjectId = next++;
   }
   for (const auto& [name, image] : _images) image->ObjectId = next++;
   return pageTreeId;

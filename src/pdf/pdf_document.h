@@ -57,7 +57,7 @@ class PdfDocument {
   int NextFontNumber() const { return static_cast<int>(_fonts.size()) + 1; }
   /// The pages as they are written: with the persistent elements and the page marker.
   std::vector<PdfPage> FinishedPages() const;
-  /// Numbers everything but the elements, and gives the page tree's number.
+  /// Numbers every object, and gives the page tree's number.
   int InitializeObjects(std::vector<PdfPage>& pages);
 
   std::string _title;

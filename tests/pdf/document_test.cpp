@@ -109,6 +109,15 @@ TEST_F(PdfDocumentTest, AnImageOnTwoPagesIsStoredOnceAndUnchanged) {
   EXPECT_THROW(document.GetImageReference("other"), PdfImageNotLoadedException);
 }
 
+TEST_F(PdfDocumentTest, OneTranslucentElementCanBePlacedAgainOnItsPageAndOnAnother) {
+  const PdfColor glass(255, 0, 0, 128);
+  const auto box = Make<RectangleElement>(10, 10, 90, 90, glass, glass, 1);
+  document.AddPage()->AddElement(box);
+  document.Item(0)->AddElement(box);
+  document.AddPage()->AddElement(box);
+  WriteAndCheck();
+}
+
 TEST_F(PdfDocumentTest, AFailedWriteLeavesTheOldFile) {
   Files::Write(file, "old");
   EXPECT_THROW(document.CreatePdf(file), std::logic_error);
@@ -166,6 +175,8 @@ TEST_F(PdfDocumentTest, ATableAlignsItsCellsAndRefusesARowThatCanNeverFit) {
   EXPECT_EQ(parts.at(1)->CoordY, -25) << "the text's baseline, in the middle of the row";
   EXPECT_EQ(parts.at(3)->CoordX + parts.at(3)->Width, 245);
   EXPECT_EQ(parts.back()->Height, 10);
+
+  EXPECT_EQ(table->Item(0)->Item(2)->ContainerRow->ContainerTable(), table);
 
   EXPECT_FALSE(table->CropTable(40));
   EXPECT_THROW(table->CropTable(39), PdfBadRowHeightException);

@@ -50,6 +50,10 @@ void PdfOutlines::InitializeBookmarks(int& counterId, const PdfBookmarkNode::Lis
     bookmark->Prev = std::exchange(previousId, bookmark->ObjectId);
     InitializeBookmarks(counterId, bookmark->Children(), bookmark->ObjectId);
     bookmark->ChildCount = counterId - bookmark->ObjectId - 1;
+    if (bookmark->ChildCount > 0) {
+      bookmark->First = bookmark->GetFirstChild()->ObjectId;
+      bookmark->Last = bookmark->GetLastChild()->ObjectId;
+    }
     bookmark->Next = bookmark == siblings.back() ? 0 : counterId;
   }
 }

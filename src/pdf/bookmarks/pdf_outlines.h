@@ -34,6 +34,9 @@ class PdfBookmarkNode : public IWritable {
     return _children.empty() ? nullptr : _children.back();
   }
 
+  /// Orders bookmarks as the file does: negative, 0 or positive.
+  int CompareTo(const PdfBookmarkNode& other) const { return ObjectId - other.ObjectId; }
+
   std::string GetText() const override;
 
   // Object numbers, set at each write; 0 where there is no such neighbour.
@@ -41,6 +44,8 @@ class PdfBookmarkNode : public IWritable {
   int Prev = 0;
   int Next = 0;
   int Parent = 0;
+  int First = 0;
+  int Last = 0;
   /// The number of descendants at all levels, set at each write.
   int ChildCount = 0;
 

@@ -15,11 +15,14 @@ enum class PredefinedAnnotationStyle {
   Insert
 };
 
-/// An icon that opens a note. Its colour is its `StrokeColor`.
+/// An icon that opens a note.
 class AnnotationElement : public PdfElement {
  public:
   AnnotationElement(std::string content, int x, int y, PdfColor color,
                     PredefinedAnnotationStyle style, bool open = false);
+
+  const PdfColor& Color() const { return StrokeColor; }
+  void SetColor(PdfColor color) { StrokeColor = std::move(color); }
 
   bool IsAnnotation() const override { return true; }
   std::string GetText() const override;

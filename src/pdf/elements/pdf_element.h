@@ -13,7 +13,7 @@ struct PdfPositionableObject {
 /// One drawable item of a page, and one object of the file.
 class PdfElement : public PdfPositionableObject, public IWritable {
  public:
-  /// A copy that has not been numbered.
+  /// A copy that has been neither placed nor numbered.
   virtual Ref<PdfElement> Clone() const = 0;
 
   /// Annotations are listed apart from a page's contents.
@@ -27,6 +27,8 @@ class PdfElement : public PdfPositionableObject, public IWritable {
   int Height = 0;
   int Width = 0;
   int ObjectId = 0;
+  /// Whether a page holds the element.
+  bool IsPlaced = false;
 
  protected:
   PdfElement(int x, int y) : PdfPositionableObject{x, y} {}
@@ -35,6 +37,7 @@ class PdfElement : public PdfPositionableObject, public IWritable {
   static Ref<PdfElement> CopyOf(const Kind& element) {
     Ref<PdfElement> copy = Make<Kind>(element);
     copy->ObjectId = 0;
+    copy->IsPlaced = false;
     return copy;
   }
 };

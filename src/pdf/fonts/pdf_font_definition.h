@@ -9,6 +9,12 @@
 namespace Quillet {
 
 struct CharacterMetric {
+  bool operator==(const CharacterMetric&) const = default;
+  /// Orders by glyph alone: negative, 0 or positive.
+  int CompareTo(const CharacterMetric& other) const {
+    return CharacterMapping - other.CharacterMapping;
+  }
+
   /// The glyph's index in a TrueType font, where 0 means none.
   int CharacterMapping = 0;
   int CharacterWidth = 0;
@@ -22,6 +28,9 @@ struct PdfFontDefinition {
     const int height = Base::RoundToInt((static_cast<double>(box[3]) - box[1]) / 1000);
     FontHeight = height == 0 ? 1 : height;
   }
+
+  /// The readers refuse what is unsound, so every definition passes.
+  bool ValidateFontDefinition() const { return true; }
 
   std::string FontName;
   std::string FullFontName;

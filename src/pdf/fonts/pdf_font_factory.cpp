@@ -15,12 +15,11 @@ constexpr std::array<std::string_view, 13> kPredefinedFontName = {
     "Courier",    "Courier-Bold", "Courier-Oblique", "Courier-BoldOblique", "Times-Roman",
     "Times-Bold", "Times-Italic", "Times-BoldItalic"};
 
-Ref<PdfAbstractFont> FontFrom(AfmFontReader reader, int fontNumber) {
+Ref<PdfAbstractFont> FontFrom(FontReader& reader, int fontNumber) {
+  if (const auto* trueType = dynamic_cast<const TtfFontReader*>(&reader)) {
+    return Make<PdfTrueTypeFont>(reader.GetFontDefinition(), fontNumber, trueType->GetFontStream());
+  }
   return Make<PdfPredefinedFont>(reader.GetFontDefinition(), fontNumber);
-}
-
-Ref<PdfAbstractFont> FontFrom(TtfFontReader reader, int fontNumber) {
-  return Make<PdfTrueTypeFont>(reader.GetFontDefinition(), fontNumber, reader.GetFontStream());
 }
 
 }  // namespace
@@ -33,20 +32,26 @@ bool PdfFontFactory::IsPredefinedFont(std::string_view fontReference) {
   return std::count(kPredefinedFontName.begin() + 1, kPredefinedFontName.end(), fontReference) > 0;
 }
 
-Ref<PdfAbstractFont> PdfFontFactory::GetFontObject(const std::string& fontReference, int fontNumber,
-                                                   DocumentFontType fontType) {
-  if (fontType == DocumentFontType::TrueTypeFont)
-    return FontFrom(TtfFontReader(fontReference), fontNumber);
-  return FontFrom(AfmFontReader(fontReference), fontNumber);
+std::unique_ptr<FontReader> PdfFontFactory::GetFontReader(const std::string& fontReference, DocumentFontType fontType) {
+  if (fontType == DocumentFontType::TrueTypeFont) {
+    return std::make_unique<TtfFontReader>(fontReference);
+  }
+  return std::make_unique<AfmFontReader>(fontReference);
 }
 
-Ref<PdfAbstractFont> PdfFontFactory::GetFontObject(const std::string& fontReference,
-                                                   std::string fontData, int fontNumber,
-                                                   DocumentFontType fontType) {
+std::unique_ptr<FontReader> PdfFontFactory::GetFontReader(const std::string& fontReference, std::string fontData, DocumentFontType fontType) {
   if (fontType == DocumentFontType::TrueTypeFont) {
-    return FontFrom(TtfFontReader(fontReference, std::move(fontData)), fontNumber);
+    return std::make_unique<TtfFontReader>(fontReference, std::move(fontData));
   }
-  return FontFrom(AfmFontReader(fontReference, std::move(fontData)), fontNumber);
+  return std::make_unique<AfmFontReader>(fontReference, std::move(fontData));
+}
+
+Ref<PdfAbstractFont> PdfFontFactory::GetFontObject(const std::string& fontReference, int fontNumber, DocumentFontType fontType) {
+  return FontFrom(*GetFontReader(fontReference, fontType), fontNumber);
+}
+
+Ref<PdfAbstractFont> PdfFontFactory::GetFontObject(const std::string& fontReference, std::string fontData, int fontNumber, DocumentFontType fontType) {
+  return FontFrom(*GetFontReader(fontReference, std::move(fontData), fontType), fontNumber);
 }
 
 std::string PdfFont::GetFontName(PredefinedFont fontType) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "pdf/fonts/pdf_abstract_font.h"
 
 namespace Quillet {
@@ -27,6 +29,9 @@ namespace PdfFontFactory {
 
 std::string GetPredefinedFontName(PredefinedFont fontStyle);
 bool IsPredefinedFont(std::string_view fontReference);
+
+std::unique_ptr<FontReader> GetFontReader(const std::string& fontReference, DocumentFontType fontType);
+std::unique_ptr<FontReader> GetFontReader(const std::string& fontReference, std::string fontData, DocumentFontType fontType);
 
 Ref<PdfAbstractFont> GetFontObject(const std::string& fontReference, int fontNumber,
                                    DocumentFontType fontType);

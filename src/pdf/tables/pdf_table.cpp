@@ -15,6 +15,7 @@ void PdfTable::Init(PdfDocument& containerDocument, int border, PdfColor borderC
   };
   _look = Make<PdfTableLook>(PdfTableLook{border, std::move(borderColor), cellPadding,
                                           orDefault(rowStyle), orDefault(alternateRowStyle)});
+  _look->Table = this;
   SetTableHeader(Make<PdfTableHeader>(_look, orDefault(headerStyle)));
 }
 
@@ -45,6 +46,7 @@ Ref<PdfTable> PdfTable::CropTable(int tabHeight) {
 
   const auto rest = Make<PdfTable>(*_document);
   rest->Look() = *_look;
+  rest->Look().Table = rest;
   rest->SetTableHeader(_header->Clone().As<PdfTableHeader>());
   rest->_rows.assign(cut, _rows.end());
   _rows.erase(cut, _rows.end());

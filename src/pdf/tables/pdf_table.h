@@ -22,6 +22,8 @@ class PdfTable : public Object, public PdfPositionableObject, public ISeparable 
   PdfDocument& ContainerDocument() const { return *_document; }
   /// Borders, padding and the rows' styles.
   PdfTableLook& Look() const { return *_look; }
+  /// Takes a turn of the alternating styles.
+  Style GetCurrentStyle() { return _look->GetCurrentStyle(); }
   const Ref<PdfTableHeader>& TableHeader() const { return _header; }
   void SetTableHeader(Ref<PdfTableHeader> header);
 

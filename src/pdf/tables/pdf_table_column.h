@@ -50,6 +50,8 @@ class PdfTableColumn : public Object {
   PredefinedAlignment ColumnAlign = PredefinedAlignment::Left;
   PredefinedVerticalAlignment ColumnVerticalAlign = PredefinedVerticalAlignment::Middle;
   Ref<PdfTableStyle> ColumnStyle;
+  /// Set by the row that takes the cell.
+  Weak<PdfTableRow> ContainerRow;
   /// Raised when the cell may have grown.
   Event<const PdfTableColumn&> ColumnChanged;
 
@@ -62,5 +64,7 @@ class PdfTableColumn : public Object {
   int _currentY = 0;
   ElementList _content;
 };
+
+using IRelativeContainer = PdfTableColumn;
 
 }  // namespace Quillet

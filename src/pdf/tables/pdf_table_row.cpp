@@ -18,6 +18,7 @@ const Ref<PdfTableColumn>& PdfTableRow::Item(int index) const {
 
 void PdfTableRow::AddColumn(const Ref<PdfTableColumn>& column) {
   _cols.push_back(column);
+  column->ContainerRow = this;
   column->ColumnChanged.Add(this, &PdfTableRow::OnColumnChanged);
 }
 

@@ -10,6 +10,9 @@ class PdfTableRow : public Object {
   /// Takes a turn of the table's alternating styles.
   void Init(Ref<PdfTableLook> look);
 
+  /// The table that the row was made for, while it exists.
+  Ref<PdfTable> ContainerTable() const { return _look->Table.Lock(); }
+
   const ColumnList& Columns() const { return _cols; }
   int ColumnsCount() const { return static_cast<int>(_cols.size()); }
   /// Throws `PdfBadColumnIndexException`.

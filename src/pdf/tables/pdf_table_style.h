@@ -5,6 +5,8 @@
 
 namespace Quillet {
 
+class PdfTable;
+
 enum class PredefinedVerticalAlignment { Top, Middle, Bottom };
 
 /// Shared by `Ref` and told apart by identity: a cell gets a background of its own when its style
@@ -32,6 +34,7 @@ struct PdfTableLook {
   /// May be empty.
   Ref<PdfTableStyle> AlternateRowStyle;
   bool IsAlternateStyle = false;
+  Weak<PdfTable> Table = {};
 };
 
 }  // namespace Quillet

@@ -24,8 +24,9 @@ class AdvancedFileStream {
   int16_t ReadShortBe() { return static_cast<int16_t>(ReadUShortBe()); }
   int ReadUShortBe();
   uint32_t ReadULongBe();
-  /// Sixteen bits.
+  /// Both read sixteen bits.
   int ReadInt();
+  int ReadIntBe() { return ReadUShortBe(); }
 
   std::string_view ReadByteArray(size_t length);
   /// UTF-16 with the two bytes of each unit swapped.
@@ -46,7 +47,10 @@ class AdvancedMemoryStream {
 
   /// Each writes the low sixteen bits.
   void WriteUShortBe(size_t value);
+  void WriteShortBe(int value) { WriteUShortBe(static_cast<uint16_t>(value)); }
+  void WriteIntBe(size_t value) { WriteUShortBe(value); }
   void WriteInt(size_t value);
+
   void WriteULongBe(size_t value);
 
   void WriteByteArray(std::string_view bytes) { _bytes += bytes; }
