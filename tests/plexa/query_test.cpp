@@ -114,6 +114,12 @@ TEST_F(QueryTest, FindOrInsertFailsWhenTheInsertIsRefused) {
           "Auth.QueryIfNotExists failed ifNotExistFunction InsertStudent -- Exception: refused"));
 }
 
+TEST_F(QueryTest, ABareSuccessLineDoesNotMakeUpForARefusedInsert) {
+  cloud.Reply("GetStudentByUsername", "Success", /*times=*/2);
+  cloud.Misbehave("InsertStudent", ServerFault::ExceptionLine);
+  EXPECT_FALSE(FindOrInsertAnn());
+}
+
 TEST_F(QueryTest, NothingIsDeliveredAfterARoutineWasStoppedInMidReply) {
   for (int i = 0; i < 9; ++i) cloud.AddStudent(cloud.TeacherId(), "Student");
   cloud.Misbehave("GetStudents", ServerFault::Stall);

@@ -1,3 +1,5 @@
+#include "base/files.h"
+#include "base/paths.h"
 #include "base/routine_scheduler.h"
 #include "engine/image/texture.h"
 #include "frame/window/window.h"
@@ -50,6 +52,19 @@ TEST_F(WebLaunchTest, LocalUsersAreReplacedOnlyAfterAWholeListing) {
               cloud.Rows("students")[0].dump() + "\n" + cloud.Rows("students")[1].dump());
   EXPECT_TRUE(Await(Tessor::SyncPlexaStudents(launch)));
   EXPECT_THAT(users.ListUsers(), ElementsAre("Ben"));
+}
+
+TEST_F(WebLaunchTest, TheUsageOfAttachedStudentsIsUploadedWithoutAWindow) {
+  cloud.AddStudent(cloud.TeacherId(), "Ann");
+  session->software_id = launch.software_id;
+  const Files::Path month = Paths::Data() / "Usage" / "2025.02.xml";
+  Files::CreateFolders(month.parent_path());
+  Files::Write(month, R"(<Usage Year="2025" Month="2">
+                           <Data User="Ann" Day="3" Start="600" Stop="610"/>
+                         </Usage>)");
+  EXPECT_TRUE(Await(Tessor::SyncPlexaStudents(launch)));
+  EXPECT_EQ(cloud.Rows("usage").size(), 1u);
+  EXPECT_FALSE(Files::IsFile(month));
 }
 
 TEST_F(WebLaunchTest, SavedSettingsReachTheNextLaunchOfAStudentOrGuest) {

@@ -59,7 +59,8 @@ class Usage : public Object {
   void HandleEvent(UsageEvent event, const std::string& user = {});
 
   /// Sends the month's records to Plexa, and takes out of the file each one that the server has
-  /// confirmed for all its users. A file without records is deleted.
+  /// confirmed for all its users. A file without records is deleted. A web launch, which has no
+  /// window, uses the session and the users of `Tessor`.
   Routine PlexaUpdate();
   /// Sends one record for each of its users. True when the server has it for all of them.
   RoutineOf<bool> PlexaUpdate(UsageData record);

@@ -3,6 +3,7 @@
 #include "frame/window/window.h"
 #include "plexa/auth.h"
 #include "plexa/records/plexa_usage_data.h"
+#include "plexa/tessor.h"
 #include "users/preferences/system_preferences.h"
 #include "users/user_manager.h"
 
@@ -15,7 +16,9 @@ Ref<SystemPreferences> DeviceSettings() {
 }
 
 std::string StudentIdOf(const std::string& name) {
-  const Ref<UserIcon> user = Window::MainWindow()->GetUserManager()->UserIconFromString(name);
+  const Ref<Window> window = Window::MainWindow();
+  const Ref<UserManager> users = window ? window->GetUserManager() : Tessor::GetUserManager();
+  const Ref<UserIcon> user = users->UserIconFromString(name);
   return user ? user->PlexaStudentId() : "";
 }
 
@@ -54,7 +57,8 @@ bool Usage::IsUploading() {
 }
 
 Routine Usage::PlexaUpdate() {
-  if (!IsUploading()) co_return;
+  const bool isWebLaunch = !Window::MainWindow() && Tessor::PlexaAuth();
+  if (!IsUploading() && !isWebLaunch) co_return;
   std::vector<UsageData> confirmed;
   for (const UsageData& record : GetData()) {
     if (co_await PlexaUpdate(record)) confirmed.push_back(record);

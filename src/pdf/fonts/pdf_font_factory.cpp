@@ -32,25 +32,31 @@ bool PdfFontFactory::IsPredefinedFont(std::string_view fontReference) {
   return std::count(kPredefinedFontName.begin() + 1, kPredefinedFontName.end(), fontReference) > 0;
 }
 
-std::unique_ptr<FontReader> PdfFontFactory::GetFontReader(const std::string& fontReference, DocumentFontType fontType) {
+std::unique_ptr<FontReader> PdfFontFactory::GetFontReader(const std::string& fontReference,
+                                                          DocumentFontType fontType) {
   if (fontType == DocumentFontType::TrueTypeFont) {
     return std::make_unique<TtfFontReader>(fontReference);
   }
   return std::make_unique<AfmFontReader>(fontReference);
 }
 
-std::unique_ptr<FontReader> PdfFontFactory::GetFontReader(const std::string& fontReference, std::string fontData, DocumentFontType fontType) {
+std::unique_ptr<FontReader> PdfFontFactory::GetFontReader(const std::string& fontReference,
+                                                          std::string fontData,
+                                                          DocumentFontType fontType) {
   if (fontType == DocumentFontType::TrueTypeFont) {
     return std::make_unique<TtfFontReader>(fontReference, std::move(fontData));
   }
   return std::make_unique<AfmFontReader>(fontReference, std::move(fontData));
 }
 
-Ref<PdfAbstractFont> PdfFontFactory::GetFontObject(const std::string& fontReference, int fontNumber, DocumentFontType fontType) {
+Ref<PdfAbstractFont> PdfFontFactory::GetFontObject(const std::string& fontReference, int fontNumber,
+                                                   DocumentFontType fontType) {
   return FontFrom(*GetFontReader(fontReference, fontType), fontNumber);
 }
 
-Ref<PdfAbstractFont> PdfFontFactory::GetFontObject(const std::string& fontReference, std::string fontData, int fontNumber, DocumentFontType fontType) {
+Ref<PdfAbstractFont> PdfFontFactory::GetFontObject(const std::string& fontReference,
+                                                   std::string fontData, int fontNumber,
+                                                   DocumentFontType fontType) {
   return FontFrom(*GetFontReader(fontReference, std::move(fontData), fontType), fontNumber);
 }
 

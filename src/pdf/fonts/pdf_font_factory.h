@@ -30,8 +30,10 @@ namespace PdfFontFactory {
 std::string GetPredefinedFontName(PredefinedFont fontStyle);
 bool IsPredefinedFont(std::string_view fontReference);
 
-std::unique_ptr<FontReader> GetFontReader(const std::string& fontReference, DocumentFontType fontType);
-std::unique_ptr<FontReader> GetFontReader(const std::string& fontReference, std::string fontData, DocumentFontType fontType);
+std::unique_ptr<FontReader> GetFontReader(const std::string& fontReference,
+                                          DocumentFontType fontType);
+std::unique_ptr<FontReader> GetFontReader(const std::string& fontReference, std::string fontData,
+                                          DocumentFontType fontType);
 
 Ref<PdfAbstractFont> GetFontObject(const std::string& fontReference, int fontNumber,
                                    DocumentFontType fontType);

@@ -141,9 +141,12 @@ QueryRoutine RunFindOrInsert(QueryChannel channel, ServerCall find, ServerCall i
       "Auth.QueryIfNotExists failed ifNotExistFunction " + insert.Function + " -- ";
   bool stored = co_await RunQuery(channel, insert, LoggingErrors(logPrefix));
   // An insert can be refused because another device has just made the row.
-  const bool answered =
-      co_await RunQuery(channel, find, WhenConfirmed([&] { stored = true; }, std::move(result)));
-  co_return answered&& stored;
+  const ReplyCallback noteRow = [&](const OptionalText& row, const OptionalText& error) {
+    if (row && *row != SuccessLine) stored = true;
+    Notify(result, row, error);
+  };
+  const bool answered = co_await RunQuery(channel, find, noteRow);
+  co_return (answered && stored);
 }
 
 ReplyCallback LoggingErrors(std::string prefix, ReplyCallback next) {

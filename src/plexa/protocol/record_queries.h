@@ -29,7 +29,7 @@ QueryRoutine QueryRecords(QueryChannel channel, ServerCall call, RecordCallback<
     }
   };
   const bool answered = co_await RunQuery(std::move(channel), std::move(call), read);
-  co_return answered&& readable;
+  co_return (answered && readable);
 }
 
 /// Delivers records and errors but no end mark, so one that finds nothing never calls back. With a

@@ -56,7 +56,7 @@ QueryRoutine ReadObjects(std::string function, JsonValue request, RecordCallback
     }
   };
   const bool answered = co_await Function(function, request, read);
-  co_return answered&& readable;
+  co_return (answered && readable);
 }
 
 template <class Request>

@@ -55,7 +55,7 @@ class FileUpload : public Object {
   QueryRoutine Create() {
     _request.UploadId = co_await Post("CreateMultipartUpload", _request.ToJson());
     if (_request.UploadId == "") Error::WriteLine("UploadId is null!");
-    co_return _request.UploadId&& _request.UploadId != "";
+    co_return !_request.UploadId.value_or("").empty();
   }
 
   QueryRoutine SendParts(std::filesystem::path path, size_t partSize) {
