@@ -91,7 +91,7 @@ std::vector<Path> List(const Path& folder, Predicate wanted) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    if (wanted(entry->path())) paths.push_back(entry->path());
+    if (wanted(*entry)) paths.push_back(entry->path());
   }
   if (error && error != std::errc::no_such_file_or_directory) Fail(folder, error.value());
   std::ranges::sort(paths, {}, &Path::native);
@@ -183,8 +183,10 @@ bool IsFolder(const Path& path) {
 }
 
 std::vector<Path> ListFiles(const Path& folder, std::string_view ending) {
-  return List(folder, [ending](const Path& path) {
-    return path.native().ends_with(ending) && IsFile(path);
+  return List(folder, [ending](const fs::directory_entry& entry) {
+    // The entry mostly knows its kind already, which spares a system call for each file.
+    std::error_code unreadable;
+    return entry.path().native().ends_with(ending) && entry.is_regular_file(unreadable);
   });
 }
 
