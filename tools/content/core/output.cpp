@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view BuiltinFolder = "builtin";
 constexpr std::string_view BundlesFolder = "bundles";
+/// The guide maker fills this one, once the program can run on the rest.
+constexpr std::string_view GuideFolder = "builtin/Help";
 
 }  // namespace
 
@@ -58,7 +60,7 @@ void Output::WriteOnce(const fs::path& path, std::string_view bytes) {
 
 void Output::RemoveStaleFiles(const fs::path& folder) {
   for (const fs::path& path : ListFiles(folder)) {
-    if (_written.contains(path)) continue;
+    if (_written.contains(path) || path.parent_path() == _folder / GuideFolder) continue;
     fs::remove(path);
     ++_changedCount;
   }
