@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "base/files.h"
 #include "base/paths.h"
 
 namespace Engine {
@@ -11,8 +12,14 @@ namespace {
 
 constexpr const char* ModuleName = "veskora_video.so";
 
+/// Beside the program in a build, and in `lib/veskora` once it is installed.
+std::filesystem::path ModuleFile() {
+  const std::filesystem::path built = Paths::Program() / ModuleName;
+  return Files::IsFile(built) ? built : Paths::Program().parent_path() / "lib/veskora" / ModuleName;
+}
+
 OpenVideoDecoderFunction* LoadModule() {
-  void* module = dlopen((Paths::Program() / ModuleName).c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* module = dlopen(ModuleFile().c_str(), RTLD_NOW | RTLD_LOCAL);
   void* entry = module ? dlsym(module, OpenVideoDecoderName) : nullptr;
   if (!entry) throw std::runtime_error(dlerror());
   return reinterpret_cast<OpenVideoDecoderFunction*>(entry);
