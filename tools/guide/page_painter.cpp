@@ -142,8 +142,8 @@ class PagePainter {
   }
 
   void Write(const TextLayout& text, Point corner, Color color) {
-    Engine::DrawText(_context, text, corner.X, corner.Y, color.R / Color::Max,
-                     color.G / Color::Max, color.B / Color::Max, 1);
+    Engine::DrawText(_context, text, corner.X, corner.Y, color.R / Color::Max, color.G / Color::Max,
+                     color.B / Color::Max, 1);
   }
 
   void Fill(const Rect& area, Color color) {

@@ -110,8 +110,8 @@ class Tour {
     LessonStudent student(_app);
     while (!_app.Screen<PreTeach>()->Sentence()) student.Choose(student.NextButton());
     student.AwaitSentence();
-    _camera.Take("lesson",
-                 {{"sentence", _app.Screen<PreTeach>()->Sentence()}, {"next", student.NextButton()}});
+    _camera.Take("lesson", {{"sentence", _app.Screen<PreTeach>()->Sentence()},
+                            {"next", student.NextButton()}});
   }
 
   void ReadStory() {
