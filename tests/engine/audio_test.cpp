@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <random>
 
@@ -168,6 +169,18 @@ TEST(AudioSourceTest, TheDevicePlaysOnlyTheRangeThatWasAskedOfAnMp3) {
   // Five milliseconds of the neighbouring tone would raise the pitch by a third.
   EXPECT_THAT(speaker.PitchesHeard(),
               ElementsAre(testing::AllOf(testing::Gt(480), testing::Lt(540))));
+}
+
+TEST(AudioSourceTest, ASoundStillEndsOnADeviceThatHasStalled) {
+  // At this pace the device would need minutes for the clip.
+  setenv("SDL_DISKAUDIODELAY", "2500", 1);
+  const Testing::RecordedSpeaker speaker;
+  unsetenv("SDL_DISKAUDIODELAY");
+
+  AudioSource source;
+  source.SetClip(Level(0.5F, MixRate));
+  source.Play({});
+  EXPECT_TRUE(speaker.PlayUntil([&] { return !source.IsPlaying(); }));
 }
 
 }  // namespace
