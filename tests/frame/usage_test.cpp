@@ -189,6 +189,18 @@ TEST_F(UsageUpload, TheOpenRecordIsSentAsItGrowsAndStaysInItsFile) {
   EXPECT_THAT(Records(3), ElementsAre(Record("Ann", 12, 540, 545)));
 }
 
+TEST_F(UsageUpload, ARecordThatALogOffAndItsMonthBothSendIsInsertedOnce) {
+  At(3, 12, 9, 0);
+  app.SignIn("Ann");
+  At(3, 12, 9, 5);
+  cloud.ClearRequests();
+  Usage::Notify(Usage::UsageEvent::Logoff);
+  app.Run(Make<Usage>(2025, 3)->PlexaUpdate());
+  EXPECT_THAT(cloud.Functions(),
+              ElementsAre("GetUsageDataItem", "InsertUsageData", "GetUsageDataItem"));
+  EXPECT_FALSE(Files::IsFile(MonthFile(3)));
+}
+
 TEST_F(UsageUpload, AnErrorReportedTwiceIsCounted) {
   app.Run(LogErrorToPlexa(Window::PlexaAuth(), "1.0.0", "broke"));
   nlohmann::json rows = cloud.Rows("errors");

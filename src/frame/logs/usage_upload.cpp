@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "frame/logs/error.h"
 #include "frame/logs/usage.h"
 #include "frame/window/window.h"
@@ -22,9 +24,22 @@ std::string StudentIdOf(const std::string& name) {
   return user ? user->PlexaStudentId() : "";
 }
 
+/// Held by the one routine that is sending. Two that looked the same interval up at once, as after
+/// a log-off, would both miss it and both insert it.
+struct Turn {};
+
+std::weak_ptr<Turn>& CurrentTurn() {
+  static std::weak_ptr<Turn> turn;
+  return turn;
+}
+
 /// Makes sure that the server has the interval for one student, at least as long as it is here.
 RoutineOf<bool> Send(Ref<Auth> auth, Usage::YearMonth month, UsageData record,
                      std::string studentId) {
+  co_await WaitUntil([] { return CurrentTurn().expired(); });
+  const auto turn = std::make_shared<Turn>();
+  CurrentTurn() = turn;
+
   const FetchedRows<PlexaUsageData> found = co_await FetchRows<PlexaUsageData>(
       auth->Teacher(), {"GetUsageDataItem",
                         "ssiiisi",
