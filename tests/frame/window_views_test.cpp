@@ -125,6 +125,11 @@ TEST_F(WindowViews, TheKeyboardHearsOfPressesThatGoElsewhere) {
   app.Tap({100, 100});
   EXPECT_THAT(keyboard->pressesElsewhere, ElementsAre(Point(100, 100)));
   EXPECT_THAT(screen->presses, ElementsAre(Point(100, 100)));
+
+  app.Show<Probe>(Rect(300, 100, 700, 300), Kind::Dialog);
+  app.Tap({200, 200});
+  EXPECT_THAT(keyboard->pressesElsewhere, ElementsAre(Point(100, 100), Point(200, 200)));
+  EXPECT_THAT(screen->presses, ElementsAre(Point(100, 100)));
 }
 
 TEST_F(WindowViews, TheTestAppAimsOnlyAtWhatAPersonCouldReach) {

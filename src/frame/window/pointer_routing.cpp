@@ -28,10 +28,10 @@ void PointerRouting::OnMouseDown(Point mouse) {
   const std::optional<MouseHandler> handler = GetMouseHandler(mouse);
   _gestureView = handler ? ViewOf(handler->element) : nullptr;
   _mouseGesture = {mouse};
-  if (!handler) return;
   const Ref<View> keyboard = _views.Keyboard();
-  if (keyboard && keyboard != handler->element) keyboard->OnPressElsewhere(mouse);
-  handler->element->OnMouseDown(handler->local, 1);
+  const bool onKeyboard = handler && keyboard == handler->element;
+  if (keyboard && !onKeyboard) keyboard->OnPressElsewhere(mouse);
+  if (handler) handler->element->OnMouseDown(handler->local, 1);
 }
 
 void PointerRouting::OnMouseMove(Point mouse) {
