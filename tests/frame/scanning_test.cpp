@@ -173,6 +173,15 @@ TEST_F(Scanning, ReturnsToWhatWasSelected) {
   EXPECT_EQ(Steps(1), "3");
 }
 
+TEST_F(Scanning, NeverSelectsUnderAViewThatHasJustComeOnTop) {
+  Build("12");
+  Steps(1);
+  Make<View>(app.GetWindow())->SetZ(9);
+  app.PressSelectSwitch();
+  EXPECT_EQ(items['1']->selections, 0);
+  EXPECT_EQ(Lit(), '-');
+}
+
 TEST_F(Scanning, AnEnteredGroupGetsThreePasses) {
   Build("1[23]{45}");
   groups.front()->SetBorderThickness(6);

@@ -98,7 +98,15 @@ void EventManager::RemoveCommand(const CommandInfo& command) {
 
 void EventManager::OnHeartbeat() {
   if (!_window->IsReady()) return;
+  ProcessEvents();
+  PeriodicActions();
+}
+
+void EventManager::ProcessEvents() {
   while (const Ref<BaseEvent> event = NextEvent()) Dispatch(event);
+}
+
+void EventManager::PeriodicActions() {
   // One object that throws in every frame must not stop scanning or anybody else's timer.
   TellAll<IPeriodical>([](IPeriodical& object) { Guarded([&] { object.PeriodicAction(); }); });
 }

@@ -35,10 +35,13 @@ class EventManager : public Object {
   /// Takes a command and its sub-commands out of the queue.
   void RemoveCommand(const CommandInfo& command);
 
-  /// Dispatches every event that is ready, those queued meanwhile included, and then ticks the
-  /// periodic objects. When a handler throws, the remaining events wait for the next heartbeat.
-  /// Nothing happens before the window is ready.
+  /// `ProcessEvents` and then `PeriodicActions`. Nothing happens before the window is ready.
   void OnHeartbeat();
+  /// Dispatches every event that is ready, those queued meanwhile included. When a handler throws,
+  /// the remaining events wait for the next call.
+  void ProcessEvents();
+  /// Ticks each periodic object once.
+  void PeriodicActions();
 
   /// Has every linked menu bar lay itself out.
   void ResizeMenuBar();

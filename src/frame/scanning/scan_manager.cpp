@@ -100,6 +100,10 @@ Ref<View> ScanManager::Owner() const {
   return _window->TopView();
 }
 
+void ScanManager::SetCurrentView(const Ref<View>& view) {
+  _currentView = view;
+}
+
 std::string ScanManager::ToString() const {
   const auto nameOf = [](const Ref<View>& view) { return view ? view->Name() : ""; };
   return "Scan Manager:" + nameOf(Owner()) + ";" + nameOf(CurrentView()) + ";";
@@ -113,14 +117,12 @@ void ScanManager::ScanNext() {
   const bool returning = selected && selected->WantsToScan();
   if (!returning || previous != selected) ClearHighlights();
   const Ref<IScannable> current = returning ? selected : _walk->Next();
-  _current = current;
+  SetCurrentScannable(current);
   if (!current) return;
 
   SetHighlight(current, true);
   if (!returning && current == previous) return;
-  if (_audio->Announce(current, AuditoryCues, _window.Lock())) {
-    ResetScanningTimer(ScanningDelay::Normal);
-  }
+  PlayScanAudio();
   _window->QueueCommand(ScanCommand().SubCommand(current));
 }
 
@@ -141,6 +143,11 @@ bool ScanManager::ScanSelect() {
   _lastSelected.Reset();
   if (!highlighted) return false;
   if (WaitingForDebounce()) return true;
+  if (Owner() != CurrentView()) {
+    // Another view has come on top since the last step, and may be blocking what is highlighted.
+    ResetScanning();
+    return true;
+  }
 
   StopScanAudio();
   ClearHighlights();
@@ -180,7 +187,7 @@ void ScanManager::ResetScanning() {
   ResetScanningTimer(ScanningDelay::Reset);
   _current.Reset();
   SetHighlight(std::exchange(_lastSelected, {}).Live(), false);
-  _currentView = Owner();
+  SetCurrentView(Owner());
 }
 
 void ScanManager::ClearScanStack() {
@@ -235,8 +242,15 @@ void ScanManager::ScanHighlightIfScanningEnabled(const Ref<IScannable>& highligh
     reached = _walk->Next();
     if (reached == first) break;
   }
-  _current = reached;
+  SetCurrentScannable(reached);
   SetHighlight(reached, true);
+}
+
+void ScanManager::PlayScanAudio() {
+  const Ref<IScannable> current = CurrentScannable();
+  if (current && _audio->Announce(current, AuditoryCues, _window.Lock())) {
+    ResetScanningTimer(ScanningDelay::Normal);
+  }
 }
 
 void ScanManager::StopScanAudio() {

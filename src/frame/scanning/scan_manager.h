@@ -75,15 +75,20 @@ class ScanManager : public Object, public IPeriodical {
 
   /// The window's top view.
   Ref<View> Owner() const;
+  /// The view being scanned. The next step starts over when it is not the top view.
   Ref<View> CurrentView() const { return _currentView.Live(); }
+  void SetCurrentView(const Ref<View>& view);
   /// Names both views, for diagnostics.
   std::string ToString() const;
   /// What is highlighted, if anything.
   Ref<IScannable> CurrentScannable() const { return _current.Live(); }
+  /// Moves neither the highlight nor the walk.
+  void SetCurrentScannable(const Ref<IScannable>& scannable) { _current = scannable; }
 
   /// Moves the highlight on; after a selection, first back to what was selected.
   void ScanNext();
-  /// Selects what is highlighted. False when nothing is, so that the key can go to others.
+  /// Selects what is highlighted, unless another view has come on top. False when nothing is
+  /// highlighted, so that the key can go to others.
   bool ScanSelect();
   void PeriodicAction() override;
 
@@ -100,6 +105,8 @@ class ScanManager : public Object, public IPeriodical {
   /// when it is out of reach.
   void ScanHighlightIfScanningEnabled(const Ref<IScannable>& highlight);
 
+  /// Plays the cue for the current scannable, unless that was also the last one announced.
+  void PlayScanAudio();
   void StopScanAudio();
   /// Lets the scannable that was announced last be announced again.
   void ResetLastScanAudible();
