@@ -2,7 +2,7 @@
 
 #include "support/test_app.h"
 #include "support/trial_scene.h"
-#include "ui/moving/transition.h"
+#include "ui/transitions/transition.h"
 
 namespace {
 

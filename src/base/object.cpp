@@ -5,10 +5,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/log.h"
+
 namespace Base {
 
 void Detail::ThrowNullReference() {
   throw NullReference();
+}
+
+void Detail::Abandon(Object& object) {
+  Guarded([&] { object.OnInitFailed(); });
 }
 
 std::shared_ptr<const Object> Detail::OwnerOf(const Object* object) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -30,6 +31,9 @@ class Object : public std::enable_shared_from_this<Object> {
 
   void Init() {}
 
+  /// Comes when `Init` has thrown, so that what registered itself does not stay half built.
+  virtual void OnInitFailed() {}
+
   /// True once the object has been retired, although handles may keep it in memory.
   virtual bool Destroyed() const { return false; }
 };
@@ -49,6 +53,9 @@ const Object* ObjectOf(const T* pointer) {
 }
 
 [[noreturn]] void ThrowNullReference();
+
+/// Calls `OnInitFailed`. What that throws is logged, so that it cannot hide the first failure.
+void Abandon(Object& object);
 
 /// The owner of an object that `Make` built. Throws for any other, and for one being deleted.
 std::shared_ptr<const Object> OwnerOf(const Object* object);
@@ -184,7 +191,12 @@ template <class T, class... Args>
 Ref<T> Make(Args&&... args) {
   if constexpr (std::derived_from<T, Object>) {
     Ref<T> object(std::make_shared<T>());
-    object->Init(std::forward<Args>(args)...);
+    try {
+      object->Init(std::forward<Args>(args)...);
+    } catch (...) {
+      Detail::Abandon(*object);
+      throw;
+    }
     return object;
   } else {
     return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));

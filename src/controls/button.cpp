@@ -6,9 +6,9 @@
 #include "frame/scanning/scan_manager.h"
 #include "frame/window/window.h"
 #include "resources/media/sound.h"
-#include "ui/canvas.h"
+#include "ui/canvas/canvas.h"
 #include "ui/look_and_feel.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

@@ -12,7 +12,7 @@
 #include "resources/asset_types.h"
 #include "resources/button_resource.h"
 #include "resources/sound_resource.h"
-#include "ui/loadable.h"
+#include "ui/elements/loadable.h"
 
 namespace Quendry {
 

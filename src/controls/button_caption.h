@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "ui/button_colors.h"
-#include "ui/caption.h"
+#include "ui/elements/caption.h"
+#include "ui/values/button_colors.h"
 
 namespace Quendry {
 

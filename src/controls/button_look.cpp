@@ -1,7 +1,7 @@
 #include "controls/button.h"
 #include "engine/graphics/image_graphic.h"
-#include "ui/icon_cell.h"
-#include "ui/text.h"
+#include "ui/elements/icon_cell.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

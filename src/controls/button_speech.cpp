@@ -3,7 +3,7 @@
 #include "controls/control_preferences.h"
 #include "frame/window/window.h"
 #include "resources/media/sound.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

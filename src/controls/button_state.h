@@ -2,7 +2,7 @@
 
 #include "base/namespaces.h"
 #include "base/time_span.h"
-#include "ui/button_colors.h"
+#include "ui/values/button_colors.h"
 
 namespace Quendry {
 

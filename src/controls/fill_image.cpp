@@ -3,7 +3,7 @@
 #include "controls/first_picture.h"
 #include "engine/graphics/image_graphic.h"
 #include "engine/scene/node.h"
-#include "ui/engine_values.h"
+#include "ui/values/engine_values.h"
 
 namespace Quendry {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/native_element.h"
+#include "ui/elements/native_element.h"
 
 namespace Quendry {
 

@@ -5,7 +5,7 @@
 #include "controls/fill_image.h"
 #include "resources/embedded.h"
 #include "resources/gel_button_resource.h"
-#include "ui/icon_cell.h"
+#include "ui/elements/icon_cell.h"
 #include "ui/look_and_feel.h"
 
 namespace Quendry {

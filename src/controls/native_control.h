@@ -2,8 +2,8 @@
 
 #include "frame/events/command_info.h"
 #include "frame/events/handlers.h"
-#include "ui/native_sprite.h"
-#include "ui/tab_stop.h"
+#include "ui/elements/native_sprite.h"
+#include "ui/views/tab_stop.h"
 
 namespace Quendry {
 

@@ -10,7 +10,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "frame/window/window.h"
 #include "resources/embedded.h"
-#include "ui/engine_values.h"
+#include "ui/values/engine_values.h"
 
 namespace Quendry {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plexa/protocol/query_types.h"
-#include "ui/color.h"
+#include "ui/values/color.h"
 
 namespace Base {
 class RoutineScheduler;

@@ -2,8 +2,8 @@
 
 #include "engine/graphics/image_graphic.h"
 #include "engine/image/texture.h"
-#include "ui/sprite.h"
-#include "ui/view.h"
+#include "ui/elements/sprite.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

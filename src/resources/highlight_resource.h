@@ -1,7 +1,7 @@
 #pragma once
 
 #include "resources/sprite_resource.h"
-#include "ui/color.h"
+#include "ui/values/color.h"
 
 namespace Quendry {
 

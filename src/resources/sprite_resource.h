@@ -7,7 +7,7 @@
 #include "resources/asset_types.h"
 #include "resources/highlight_shape.h"
 #include "resources/resource.h"
-#include "ui/geometry.h"
+#include "ui/values/geometry.h"
 
 namespace Engine {
 class Graphic;

@@ -7,7 +7,7 @@
 #include "resources/media/sound.h"
 #include "resources/media/video.h"
 #include "talkingbook/talking_text.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

@@ -5,7 +5,7 @@
 #include "base/routine.h"
 #include "frame/events/handlers.h"
 #include "talkingbook/document/time_code.h"
-#include "ui/geometry.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 

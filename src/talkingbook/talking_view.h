@@ -4,7 +4,7 @@
 #include <string>
 
 #include "talkingbook/talking_modes.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 

@@ -4,7 +4,7 @@
 #include "resources/gel_button_resource.h"
 #include "resources/languages/system_language.h"
 #include "resources/sound_resource.h"
-#include "ui/font_def.h"
+#include "ui/text/font_def.h"
 
 // Defines a setting's accessors around a value that takes its default when it is first used.
 #define THEME_DEFAULT(Type, Name, ...) THEME_VALUE(Type, Name, Set##Name, __VA_ARGS__)

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "base/object.h"
-#include "ui/button_colors.h"
-#include "ui/color.h"
+#include "ui/values/button_colors.h"
+#include "ui/values/color.h"
 
 namespace Quendry {
 class FontDef;

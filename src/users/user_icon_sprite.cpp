@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "resources/embedded.h"
-#include "ui/highlight_box.h"
-#include "ui/placement_utils.h"
-#include "ui/view.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/views/view.h"
+#include "ui/widgets/highlight_box.h"
 #include "users/avatar/avatar.h"
 #include "users/user_icon.h"
 

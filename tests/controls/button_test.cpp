@@ -13,7 +13,7 @@
 #include "support/test_content.h"
 #include "ui/kestro/kestro_event_handler.h"
 #include "ui/look_and_feel.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 #include "users/preferences/preferences.h"
 
 namespace Testing {

@@ -2,7 +2,7 @@
 
 #include "controls/dialogs/message_box.h"
 #include "support/test_app.h"
-#include "ui/canvas_sprite.h"
+#include "ui/canvas/canvas_sprite.h"
 
 namespace Testing {
 namespace {

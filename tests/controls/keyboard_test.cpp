@@ -7,7 +7,7 @@
 #include "controls/text/text_box.h"
 #include "resources/font_resource.h"
 #include "support/test_app.h"
-#include "ui/font_def.h"
+#include "ui/text/font_def.h"
 
 namespace Testing {
 namespace {

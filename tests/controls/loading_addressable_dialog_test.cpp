@@ -4,7 +4,7 @@
 
 #include "support/test_app.h"
 #include "support/test_content.h"
-#include "ui/progress_bar.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace Quendry {
 namespace {

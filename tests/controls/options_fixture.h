@@ -5,7 +5,7 @@
 #include "frame/window/window.h"
 #include "resources/text_resource.h"
 #include "support/test_app.h"
-#include "ui/color.h"
+#include "ui/values/color.h"
 #include "users/preferences/preference_kinds.h"
 #include "users/preferences/preferences.h"
 

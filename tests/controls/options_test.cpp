@@ -9,7 +9,7 @@
 #include "controls/options/tab_control.h"
 #include "controls/options_fixture.h"
 #include "frame/scanning/scan_group.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "resources/text_resource.h"
 #include "support/test_app.h"
 #include "support/test_content.h"
-#include "ui/progress_dots.h"
+#include "ui/widgets/progress_dots.h"
 
 namespace Quendry {
 namespace {

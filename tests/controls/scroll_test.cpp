@@ -5,8 +5,8 @@
 #include "controls/lists/scroll_list_tree_item.h"
 #include "controls/options_fixture.h"
 #include "resources/font_resource.h"
-#include "ui/font_def.h"
-#include "ui/text.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
 
 namespace Testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "resources/view_resource.h"
 #include "support/test_app.h"
 #include "support/test_content.h"
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 #include "users/user_manager.h"
 
 namespace Testing {

@@ -10,8 +10,8 @@
 #include "controls/text/cursor.h"
 #include "controls/text/text_box_group.h"
 #include "support/test_app.h"
-#include "ui/font_def.h"
-#include "ui/text.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
 
 namespace Testing {
 namespace {

@@ -8,8 +8,8 @@
 #include "resources/media/sound.h"
 #include "resources/media/wav_file.h"
 #include "support/test_app.h"
+#include "ui/elements/sprite.h"
 #include "ui/kestro/kestro_event_handler.h"
-#include "ui/sprite.h"
 #include "users/preferences/preferences.h"
 
 namespace Testing {

@@ -4,7 +4,7 @@
 #include "frame/window/modal_block.h"
 #include "support/test_app.h"
 #include "ui/look_and_feel.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Testing {
 namespace {

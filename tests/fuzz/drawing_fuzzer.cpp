@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_target.h"
 #include "fuzz/scratch_data.h"
-#include "ui/color.h"
 #include "ui/shapes/svg_path.h"
+#include "ui/values/color.h"
 
 // The texts that describe a colour or a vector path.
 void Fuzz(std::string_view bytes) {

@@ -2,7 +2,7 @@
 
 #include "resources/embedded.h"
 #include "support/test_app.h"
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 
 namespace Quendry {
 namespace {

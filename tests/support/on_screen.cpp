@@ -6,9 +6,9 @@
 #include "engine/graphics/text_graphic.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "ui/engine_values.h"
 #include "ui/kestro/kestro_event_handler.h"
-#include "ui/view.h"
+#include "ui/values/engine_values.h"
+#include "ui/views/view.h"
 
 namespace Testing::OnScreen {
 

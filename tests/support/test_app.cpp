@@ -11,7 +11,7 @@
 #include "frame/events/event_manager.h"
 #include "frame/scanning/scan_manager.h"
 #include "frame/scanning/scan_settings.h"
-#include "ui/engine_values.h"
+#include "ui/values/engine_values.h"
 #include "users/preferences/preferences.h"
 #include "users/user_manager.h"
 

@@ -15,7 +15,7 @@
 #include "support/headless_host.h"
 #include "support/on_screen.h"
 #include "support/test_window.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Testing {
 

@@ -4,7 +4,7 @@
 #include "talkingbook/document/glossary.h"
 #include "talkingbook/popups/glossary_popup.h"
 #include "talkingbook/popups/music_popup.h"
-#include "ui/canvas_sprite.h"
+#include "ui/canvas/canvas_sprite.h"
 
 namespace Testing {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "resources/text_resource.h"
 #include "support/test_app.h"
-#include "ui/engine_values.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/text/text.h"
+#include "ui/values/engine_values.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 

@@ -4,7 +4,7 @@
 #include "controls/options/drop_list.h"
 #include "controls/text/text_box.h"
 #include "support/test_app.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 #include "userdialogs/login/login.h"
 #include "users/preferences/preferences.h"
 #include "users/preferences/system_preferences.h"

@@ -8,7 +8,7 @@
 #include "resources/media/sound.h"
 #include "support/test_app.h"
 #include "support/test_content.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 #include "users/avatar/avatar_body.h"
 #include "users/avatar/avatar_colors.h"
 #include "users/avatar/speech_balloon.h"

@@ -16,8 +16,8 @@
 #include "frame/logs/error.h"
 #include "frame/scanning/scan_group.h"
 #include "talkingbook/talking_sound.h"
-#include "ui/highlight_box.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/widgets/highlight_box.h"
 
 namespace Vesk {
 namespace {

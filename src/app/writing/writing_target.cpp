@@ -2,9 +2,9 @@
 
 #include "app/shell/assets/vesk_resources.h"
 #include "resources/embedded.h"
-#include "ui/caption.h"
-#include "ui/sprite.h"
-#include "ui/text.h"
+#include "ui/elements/caption.h"
+#include "ui/elements/sprite.h"
+#include "ui/text/text.h"
 
 namespace Vesk {
 namespace {

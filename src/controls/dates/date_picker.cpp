@@ -7,9 +7,9 @@
 #include "frame/window/window.h"
 #include "resources/embedded.h"
 #include "resources/languages/system_language.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/look_and_feel.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

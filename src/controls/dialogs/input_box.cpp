@@ -3,10 +3,10 @@
 #include "controls/control_preferences.h"
 #include "controls/dialogs/button_row.h"
 #include "frame/window/window.h"
-#include "ui/font_def.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/look_and_feel.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

@@ -11,11 +11,11 @@
 #include "frame/window/window.h"
 #include "resources/embedded.h"
 #include "resources/languages/system_language.h"
-#include "ui/moving/animations.h"
-#include "ui/placement_utils.h"
-#include "ui/progress_bar.h"
-#include "ui/sprite.h"
-#include "ui/text.h"
+#include "ui/animations/animations.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/elements/sprite.h"
+#include "ui/text/text.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace Quendry {
 namespace {

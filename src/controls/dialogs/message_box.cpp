@@ -4,10 +4,10 @@
 #include "frame/scanning/scan_group.h"
 #include "resources/languages/system_language.h"
 #include "resources/media/sound.h"
-#include "ui/canvas_sprite.h"
+#include "ui/canvas/canvas_sprite.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/look_and_feel.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

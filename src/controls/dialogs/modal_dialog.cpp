@@ -3,10 +3,10 @@
 #include "controls/button.h"
 #include "frame/window/window.h"
 #include "resources/embedded.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/elements/sprite.h"
 #include "ui/look_and_feel.h"
-#include "ui/placement_utils.h"
-#include "ui/sprite.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

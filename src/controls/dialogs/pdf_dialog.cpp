@@ -10,11 +10,11 @@
 #include "frame/window/window.h"
 #include "resources/embedded.h"
 #include "resources/pdf_resource.h"
-#include "ui/caption.h"
-#include "ui/font_def.h"
+#include "ui/elements/caption.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/look_and_feel.h"
-#include "ui/placement_utils.h"
-#include "ui/progress_dots.h"
+#include "ui/text/font_def.h"
+#include "ui/widgets/progress_dots.h"
 
 namespace Quendry {
 namespace {

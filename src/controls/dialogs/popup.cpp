@@ -6,7 +6,7 @@
 #include "frame/window/window.h"
 #include "resources/dialog_resource.h"
 #include "resources/embedded.h"
-#include "ui/engine_values.h"
+#include "ui/values/engine_values.h"
 
 namespace Quendry {
 namespace {

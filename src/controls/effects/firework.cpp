@@ -8,9 +8,9 @@
 #include "engine/scene/node.h"
 #include "frame/utils/number_utils.h"
 #include "resources/sprite_resource.h"
-#include "ui/engine_values.h"
-#include "ui/moving/move_to.h"
-#include "ui/view.h"
+#include "ui/moves/move_to.h"
+#include "ui/values/engine_values.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/graphics/trail_graphic.h"
-#include "ui/moving/animations.h"
-#include "ui/sprite.h"
+#include "ui/animations/animations.h"
+#include "ui/elements/sprite.h"
 
 namespace Quendry {
 

@@ -5,7 +5,7 @@
 #include "frame/utils/number_utils.h"
 #include "resources/embedded.h"
 #include "resources/media/sound.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

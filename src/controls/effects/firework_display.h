@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "frame/events/command_info.h"
-#include "ui/color.h"
-#include "ui/geometry.h"
+#include "ui/values/color.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 

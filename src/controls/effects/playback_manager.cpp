@@ -8,7 +8,7 @@
 #include "frame/events/event_manager.h"
 #include "frame/window/window.h"
 #include "resources/media/sound.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "resources/embedded.h"
 #include "resources/media/sound.h"
-#include "ui/moving/animations.h"
-#include "ui/view.h"
+#include "ui/animations/animations.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

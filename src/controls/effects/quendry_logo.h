@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 
 namespace Quendry {
 

@@ -8,10 +8,10 @@
 #include "resources/embedded.h"
 #include "resources/languages/system_language.h"
 #include "resources/media/sound_recording.h"
-#include "ui/canvas.h"
+#include "ui/canvas/canvas.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/look_and_feel.h"
-#include "ui/placement_utils.h"
-#include "ui/progress_bar.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace Quendry {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controls/gel_button.h"
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 
 namespace Quendry {
 

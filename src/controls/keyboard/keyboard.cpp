@@ -4,10 +4,10 @@
 #include "controls/keyboard/prediction_row.h"
 #include "controls/text/text_box.h"
 #include "frame/window/window.h"
-#include "ui/font_def.h"
-#include "ui/moving/animations.h"
-#include "ui/placement_utils.h"
-#include "ui/sprite.h"
+#include "ui/animations/animations.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/elements/sprite.h"
+#include "ui/text/font_def.h"
 
 namespace Quendry {
 namespace {

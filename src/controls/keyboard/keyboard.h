@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controls/text/text_box_type.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 

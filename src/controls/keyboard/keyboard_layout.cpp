@@ -11,9 +11,9 @@
 #include "frame/scanning/scan_group.h"
 #include "frame/window/window.h"
 #include "resources/text_resource.h"
-#include "ui/font_def.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/look_and_feel.h"
-#include "ui/placement_utils.h"
+#include "ui/text/font_def.h"
 
 namespace Quendry {
 namespace {

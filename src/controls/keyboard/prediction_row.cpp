@@ -3,9 +3,9 @@
 #include "base/strings.h"
 #include "base/unicode.h"
 #include "controls/keyboard/keyboard_dictionary.h"
-#include "ui/font_def.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

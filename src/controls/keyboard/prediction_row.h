@@ -5,7 +5,7 @@
 
 #include "base/event.h"
 #include "base/namespaces.h"
-#include "ui/color.h"
+#include "ui/values/color.h"
 
 namespace Quendry {
 

@@ -4,8 +4,8 @@
 #include "engine/scene/node.h"
 #include "frame/utils/number_utils.h"
 #include "frame/window/window.h"
-#include "ui/engine_values.h"
-#include "ui/view.h"
+#include "ui/values/engine_values.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

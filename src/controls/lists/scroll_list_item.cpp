@@ -12,10 +12,10 @@
 #include "engine/layout/layout_group.h"
 #include "engine/scene/node.h"
 #include "frame/window/window.h"
-#include "ui/engine_values.h"
+#include "ui/elements/sprite.h"
 #include "ui/look_and_feel.h"
-#include "ui/sprite.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
+#include "ui/values/engine_values.h"
 
 namespace Quendry {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "resources/text_resource.h"
-#include "ui/native_sprite.h"
+#include "ui/elements/native_sprite.h"
 
 namespace Quendry {
 

@@ -1,9 +1,9 @@
 #include "controls/options/captioned_control.h"
 
 #include "controls/options/group_box.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/look_and_feel.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 

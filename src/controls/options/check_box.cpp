@@ -2,7 +2,7 @@
 
 #include "controls/options/bound_preference.h"
 #include "resources/embedded.h"
-#include "ui/font_def.h"
+#include "ui/text/font_def.h"
 
 namespace Quendry {
 

@@ -11,9 +11,9 @@
 #include "engine/widgets/toggle.h"
 #include "frame/scanning/scan_group.h"
 #include "resources/embedded.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/text/text.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/events/command_info.h"
-#include "ui/color.h"
+#include "ui/values/color.h"
 
 namespace Engine {
 class ToggleGroup;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "controls/same_payload.h"
-#include "ui/color.h"
+#include "ui/values/color.h"
 
 namespace Quendry {
 

@@ -3,10 +3,10 @@
 #include "controls/options/check_box.h"
 #include "controls/options/radio_button.h"
 #include "engine/widgets/toggle.h"
-#include "ui/canvas.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/canvas/canvas.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/text/text.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

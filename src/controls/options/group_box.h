@@ -3,7 +3,7 @@
 #include "controls/options/dialog_item_owner.h"
 #include "frame/events/handlers.h"
 #include "resources/text_resource.h"
-#include "ui/canvas_sprite.h"
+#include "ui/canvas/canvas_sprite.h"
 
 namespace Quendry {
 

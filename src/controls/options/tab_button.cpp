@@ -4,8 +4,8 @@
 #include "engine/input/selection.h"
 #include "engine/scene/scene.h"
 #include "resources/embedded.h"
-#include "ui/font_def.h"
 #include "ui/look_and_feel.h"
+#include "ui/text/font_def.h"
 
 namespace Quendry {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/font_def.h"
 #include "ui/look_and_feel.h"
+#include "ui/text/font_def.h"
 
 namespace Quendry {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/image_graphic.h"
 #include "engine/scene/node.h"
-#include "ui/native_sprite.h"
+#include "ui/elements/native_sprite.h"
 
 namespace Quendry {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/native_sprite.h"
+#include "ui/elements/native_sprite.h"
 
 namespace Quendry {
 

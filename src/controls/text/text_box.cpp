@@ -17,8 +17,8 @@
 #include "frame/window/window.h"
 #include "resources/embedded.h"
 #include "resources/font_resource.h"
-#include "ui/font_def.h"
-#include "ui/text.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

@@ -3,8 +3,8 @@
 #include "controls/text/text_box.h"
 #include "frame/events/events.h"
 #include "frame/window/window.h"
-#include "ui/font_def.h"
-#include "ui/text.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

@@ -5,11 +5,11 @@
 #include "controls/text/text_box.h"
 #include "engine/text/text_layout.h"
 #include "resources/embedded.h"
-#include "ui/font_def.h"
-#include "ui/icon_cell.h"
-#include "ui/sprite.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/elements/icon_cell.h"
+#include "ui/elements/sprite.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "frame/events/handlers.h"
 #include "frame/events/key_info.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 

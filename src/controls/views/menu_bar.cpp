@@ -5,8 +5,8 @@
 #include "resources/embedded.h"
 #include "resources/languages/system_language.h"
 #include "ui/look_and_feel.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/text/text.h"
+#include "ui/views/view.h"
 #include "users/user_icon.h"
 
 namespace Quendry {

@@ -2,7 +2,7 @@
 
 #include "controls/button.h"
 #include "resources/view_resource.h"
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 
 namespace Quendry {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/tree/result_group.h"
-#include "ui/color.h"
+#include "ui/values/color.h"
 
 namespace Quendry {
 

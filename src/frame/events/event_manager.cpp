@@ -11,7 +11,7 @@
 #include "frame/scanning/scan_manager.h"
 #include "frame/scanning/scan_settings.h"
 #include "frame/window/window.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

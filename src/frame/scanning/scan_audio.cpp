@@ -6,8 +6,8 @@
 #include "frame/window/window.h"
 #include "resources/media/sound.h"
 #include "resources/media/video.h"
-#include "ui/native_sprite.h"
-#include "ui/view.h"
+#include "ui/elements/native_sprite.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

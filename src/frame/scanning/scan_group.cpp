@@ -5,8 +5,8 @@
 
 #include "frame/logs/error.h"
 #include "resources/media/sound.h"
-#include "ui/native_sprite.h"
-#include "ui/view.h"
+#include "ui/elements/native_sprite.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

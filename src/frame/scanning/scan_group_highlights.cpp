@@ -6,8 +6,8 @@
 #include "frame/window/window.h"
 #include "resources/embedded.h"
 #include "resources/highlight_resource.h"
-#include "ui/sprite.h"
-#include "ui/view.h"
+#include "ui/elements/sprite.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

@@ -9,7 +9,7 @@
 #include "frame/scanning/scan_walk.h"
 #include "frame/window/window.h"
 #include "resources/media/sound.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

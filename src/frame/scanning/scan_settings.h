@@ -2,7 +2,7 @@
 
 #include "frame/events/key_info.h"
 #include "frame/scanning/scan_type.h"
-#include "ui/color.h"
+#include "ui/values/color.h"
 
 namespace Quendry {
 

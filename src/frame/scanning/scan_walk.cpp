@@ -4,7 +4,7 @@
 
 #include "frame/scanning/scan_group.h"
 #include "frame/scanning/scan_manager.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 

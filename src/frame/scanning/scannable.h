@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/object.h"
-#include "ui/color.h"
-#include "ui/geometry.h"
+#include "ui/values/color.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 

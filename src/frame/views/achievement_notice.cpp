@@ -1,9 +1,9 @@
 #include "frame/views/achievement_notice.h"
 
 #include "frame/window/window.h"
+#include "ui/animations/animations.h"
 #include "ui/look_and_feel.h"
-#include "ui/moving/animations.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/native_element.h"
+#include "ui/elements/native_element.h"
 
 namespace Quendry {
 

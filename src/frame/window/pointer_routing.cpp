@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "frame/window/view_stack.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

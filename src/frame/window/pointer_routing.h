@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/object.h"
-#include "ui/geometry.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "frame/window/modal_block.h"
 #include "ui/look_and_feel.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

@@ -11,7 +11,7 @@
 #include "frame/window/window_state.h"
 #include "resources/media/sound.h"
 #include "ui/look_and_feel.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

@@ -10,9 +10,9 @@
 #include "base/time_span.h"
 #include "engine/scene/component.h"
 #include "frame/events/handlers.h"
-#include "ui/color.h"
-#include "ui/geometry.h"
-#include "ui/view_container.h"
+#include "ui/values/color.h"
+#include "ui/values/geometry.h"
+#include "ui/views/view_container.h"
 
 namespace pugi {
 class xml_document;

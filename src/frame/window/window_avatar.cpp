@@ -1,6 +1,6 @@
 #include "frame/window/window.h"
 #include "resources/languages/system_language.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 #include "users/avatar/avatar.h"
 
 namespace Quendry {

@@ -5,7 +5,7 @@
 #include "engine/host/host.h"
 #include "engine/scene/scene.h"
 #include "frame/window/window_state.h"
-#include "ui/engine_values.h"
+#include "ui/values/engine_values.h"
 
 namespace Quendry {
 namespace {

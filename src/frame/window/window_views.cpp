@@ -2,7 +2,7 @@
 #include "frame/events/event_manager.h"
 #include "frame/scanning/scan_manager.h"
 #include "frame/window/window_state.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 

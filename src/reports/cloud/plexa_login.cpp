@@ -9,8 +9,8 @@
 #include "plexa/records/sql_users.h"
 #include "reports/cloud/plexa_connect.h"
 #include "resources/languages/system_language.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/text/text.h"
 #include "users/preferences/system_preferences.h"
 #include "users/user_manager.h"
 

@@ -7,7 +7,7 @@
 #include "plexa/auth.h"
 #include "plexa/records/user_message.h"
 #include "resources/languages/system_language.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

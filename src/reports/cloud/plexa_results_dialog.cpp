@@ -8,8 +8,8 @@
 #include "reports/results/lists/results_tree.h"
 #include "reports/results/summary_texts.h"
 #include "resources/languages/system_language.h"
-#include "ui/stack_panel.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
+#include "ui/widgets/stack_panel.h"
 #include "users/user_icon.h"
 
 namespace Quendry {

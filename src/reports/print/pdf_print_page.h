@@ -8,8 +8,8 @@
 #include "base/namespaces.h"
 #include "base/object.h"
 #include "pdf/pdf_color.h"
-#include "ui/color.h"
-#include "ui/geometry.h"
+#include "ui/values/color.h"
+#include "ui/values/geometry.h"
 
 namespace Engine {
 class Texture;

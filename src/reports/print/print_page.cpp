@@ -7,8 +7,8 @@
 #include "reports/print/native_printing.h"
 #include "resources/font_resource.h"
 #include "resources/sprite_resource.h"
-#include "ui/font_def.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/text/font_def.h"
 
 namespace Quendry {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "base/namespaces.h"
 #include "base/object.h"
-#include "ui/color.h"
-#include "ui/geometry.h"
+#include "ui/values/color.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 

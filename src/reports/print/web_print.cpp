@@ -16,9 +16,9 @@
 #include "frame/logs/error.h"
 #include "frame/window/window.h"
 #include "resources/font_resource.h"
-#include "ui/canvas.h"
-#include "ui/font_def.h"
-#include "ui/placement_utils.h"
+#include "ui/canvas/canvas.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/text/font_def.h"
 
 namespace Quendry {
 namespace {

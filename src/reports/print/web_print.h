@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/color.h"
-#include "ui/geometry.h"
+#include "ui/values/color.h"
+#include "ui/values/geometry.h"
 
 namespace Engine {
 class Texture;

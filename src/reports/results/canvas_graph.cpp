@@ -1,10 +1,10 @@
 #include "reports/results/canvas_graph.h"
 
 #include "resources/font_resource.h"
-#include "ui/canvas.h"
-#include "ui/canvas_sprite.h"
-#include "ui/font_def.h"
-#include "ui/text.h"
+#include "ui/canvas/canvas.h"
+#include "ui/canvas/canvas_sprite.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 

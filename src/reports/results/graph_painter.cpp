@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/numbers.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
 
 namespace Quendry {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/custom/result_graph.h"
-#include "ui/geometry.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 

@@ -3,8 +3,8 @@
 #include "data/tree/results.h"
 #include "frame/window/window.h"
 #include "resources/languages/system_language.h"
-#include "ui/font_def.h"
-#include "ui/text.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

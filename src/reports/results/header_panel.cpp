@@ -1,9 +1,9 @@
 #include "reports/results/header_panel.h"
 
 #include "resources/text_resource.h"
-#include "ui/font_def.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "reports/results/summary_texts.h"
-#include "ui/stack_panel.h"
-#include "ui/text_justify.h"
+#include "ui/text/text_justify.h"
+#include "ui/widgets/stack_panel.h"
 
 namespace Quendry {
 

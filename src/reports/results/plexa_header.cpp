@@ -6,9 +6,9 @@
 #include "plexa/records/plexa_result_software.h"
 #include "plexa/records/plexa_result_student.h"
 #include "resources/languages/system_language.h"
-#include "ui/font_def.h"
 #include "ui/look_and_feel.h"
-#include "ui/text.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

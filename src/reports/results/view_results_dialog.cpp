@@ -10,9 +10,9 @@
 #include "reports/results/results_button.h"
 #include "reports/results/visual_factory.h"
 #include "resources/languages/system_language.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/look_and_feel.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

@@ -6,11 +6,11 @@
 #include "data/tree/results.h"
 #include "reports/results/canvas_graph.h"
 #include "resources/embedded.h"
-#include "ui/canvas_sprite.h"
-#include "ui/font_def.h"
-#include "ui/sprite.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/canvas/canvas_sprite.h"
+#include "ui/elements/sprite.h"
+#include "ui/text/font_def.h"
+#include "ui/text/text.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

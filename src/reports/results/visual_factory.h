@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/results/table_layout.h"
-#include "ui/stack_panel.h"
+#include "ui/widgets/stack_panel.h"
 
 namespace Quendry {
 

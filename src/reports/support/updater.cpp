@@ -10,10 +10,10 @@
 #include "frame/window/window.h"
 #include "plexa/storage/s3.h"
 #include "resources/languages/system_language.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/look_and_feel.h"
-#include "ui/placement_utils.h"
-#include "ui/progress_bar.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
+#include "ui/widgets/progress_bar.h"
 #include "users/preferences/system_preferences.h"
 
 namespace Quendry {

@@ -2,9 +2,9 @@
 
 #include "reports/print/pdf_print_page.h"
 #include "reports/print/print_page.h"
-#include "ui/canvas_sprite.h"
-#include "ui/font_def.h"
+#include "ui/canvas/canvas_sprite.h"
 #include "ui/look_and_feel.h"
+#include "ui/text/font_def.h"
 
 namespace Quendry {
 namespace {

@@ -10,8 +10,8 @@
 #include "reports/print/pdf_print.h"
 #include "reports/usage/graph_surfaces.h"
 #include "resources/languages/system_language.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

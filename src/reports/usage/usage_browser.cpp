@@ -11,9 +11,9 @@
 #include "frame/window/window.h"
 #include "reports/usage/graph_surfaces.h"
 #include "resources/languages/system_language.h"
-#include "ui/canvas_sprite.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
+#include "ui/canvas/canvas_sprite.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {

@@ -9,7 +9,7 @@
 #include "reports/print/print.h"
 #include "reports/usage/graph_surfaces.h"
 #include "resources/text_resource.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
 
 namespace Quendry {
 namespace {

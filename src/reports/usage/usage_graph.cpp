@@ -6,7 +6,7 @@
 #include "frame/logs/usage_data.h"
 #include "resources/languages/system_language.h"
 #include "resources/text_resource.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
 
 namespace Quendry {
 namespace {

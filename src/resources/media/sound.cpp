@@ -10,7 +10,7 @@
 #include "resources/addressable_resource_file.h"
 #include "resources/embedded.h"
 #include "resources/media/playback_preferences.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

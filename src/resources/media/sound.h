@@ -7,8 +7,8 @@
 #include "frame/events/command_info.h"
 #include "resources/media/auditory_scanning_behavior.h"
 #include "resources/sound_resource.h"
-#include "ui/loadable.h"
-#include "ui/native_object.h"
+#include "ui/elements/loadable.h"
+#include "ui/elements/native_object.h"
 
 namespace Engine {
 class AudioSource;

@@ -12,9 +12,9 @@
 #include "resources/media/playback_preferences.h"
 #include "resources/text_resource.h"
 #include "resources/video_resource.h"
-#include "ui/sprite.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/elements/sprite.h"
+#include "ui/text/text.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

@@ -7,7 +7,7 @@
 #include "base/routine.h"
 #include "frame/events/handlers.h"
 #include "resources/media/web_vtt.h"
-#include "ui/native_sprite.h"
+#include "ui/elements/native_sprite.h"
 
 namespace Engine {
 class VideoPlayer;

@@ -1,9 +1,9 @@
 #include "talkingbook/controls/play_sprite.h"
 
 #include "talkingbook/talking_text.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/look_and_feel.h"
-#include "ui/placement_utils.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

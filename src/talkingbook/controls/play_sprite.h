@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 
 namespace Quendry {
 

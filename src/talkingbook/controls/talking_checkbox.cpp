@@ -3,7 +3,7 @@
 #include "controls/options/check_box.h"
 #include "talkingbook/controls/play_sprite.h"
 #include "talkingbook/talking_view.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
 
 namespace Quendry {
 

@@ -5,7 +5,7 @@
 #include "controls/options/radio_button.h"
 #include "talkingbook/controls/play_sprite.h"
 #include "talkingbook/talking_view.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
 
 namespace Quendry {
 namespace {

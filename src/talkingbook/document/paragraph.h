@@ -6,7 +6,7 @@
 
 #include "talkingbook/document/phrase.h"
 #include "talkingbook/talking_modes.h"
-#include "ui/geometry.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 

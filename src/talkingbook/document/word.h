@@ -6,7 +6,7 @@
 
 #include "talkingbook/document/time_code.h"
 #include "talkingbook/document/vocabulary.h"
-#include "ui/color.h"
+#include "ui/values/color.h"
 
 namespace Quendry {
 

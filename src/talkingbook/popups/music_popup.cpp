@@ -5,7 +5,7 @@
 
 #include "base/numbers.h"
 #include "talkingbook/text/talking_segment.h"
-#include "ui/canvas_sprite.h"
+#include "ui/canvas/canvas_sprite.h"
 #include "ui/look_and_feel.h"
 
 namespace Quendry {

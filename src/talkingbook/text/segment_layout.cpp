@@ -9,7 +9,7 @@
 #include "talkingbook/document/ending.h"
 #include "talkingbook/document/glossary.h"
 #include "talkingbook/talking_view.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
 
 namespace Quendry {
 namespace {

@@ -6,7 +6,7 @@
 #include "talkingbook/document/ending.h"
 #include "talkingbook/talking_text.h"
 #include "ui/look_and_feel.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

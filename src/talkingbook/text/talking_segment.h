@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "talkingbook/document/word.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 

@@ -5,9 +5,9 @@
 #include "resources/sprite_resource.h"
 #include "talkingbook/talking_text.h"
 #include "talkingbook/talking_view.h"
-#include "ui/canvas.h"
-#include "ui/placement_utils.h"
-#include "ui/sprite.h"
+#include "ui/canvas/canvas.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/elements/sprite.h"
 
 namespace Quendry {
 namespace {

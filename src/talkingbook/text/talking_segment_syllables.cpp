@@ -5,7 +5,7 @@
 #include "frame/logs/error.h"
 #include "talkingbook/text/talking_segment.h"
 #include "ui/look_and_feel.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

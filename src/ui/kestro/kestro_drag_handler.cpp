@@ -1,9 +1,9 @@
 #include "ui/kestro/kestro_drag_handler.h"
 
 #include "engine/scene/node.h"
-#include "ui/drag_manager.h"
-#include "ui/engine_values.h"
-#include "ui/native_element.h"
+#include "ui/elements/native_element.h"
+#include "ui/values/engine_values.h"
+#include "ui/widgets/drag_manager.h"
 
 namespace Quendry {
 

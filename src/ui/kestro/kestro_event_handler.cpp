@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/native_object.h"
+#include "ui/elements/native_object.h"
 
 namespace Quendry {
 

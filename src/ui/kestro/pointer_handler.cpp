@@ -1,7 +1,7 @@
 #include "ui/kestro/pointer_handler.h"
 
-#include "ui/engine_values.h"
-#include "ui/native_sprite.h"
+#include "ui/elements/native_sprite.h"
+#include "ui/values/engine_values.h"
 
 namespace Quendry {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "ui/native_element.h"
+#include "ui/elements/native_element.h"
 
 namespace Quendry {
 

@@ -4,8 +4,8 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "ui/engine_values.h"
-#include "ui/native_element.h"
+#include "ui/elements/native_element.h"
+#include "ui/values/engine_values.h"
 
 namespace Quendry {
 namespace {

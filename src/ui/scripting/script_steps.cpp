@@ -4,8 +4,8 @@
 
 #include "frame/window/window.h"
 #include "resources/media/sound.h"
-#include "ui/moving/animation.h"
-#include "ui/view.h"
+#include "ui/animations/animation.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/geometry.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 

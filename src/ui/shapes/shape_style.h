@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/color.h"
+#include "ui/values/color.h"
 
 namespace Quendry {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "base/object.h"
-#include "ui/canvas.h"
+#include "ui/canvas/canvas.h"
 #include "ui/shapes/bezier.h"
 
 /// The kinds of vector shape that can belong to a canvas. They keep no geometry and draw nothing.

@@ -5,10 +5,10 @@
 #include "resources/embedded.h"
 #include "resources/languages/system_language.h"
 #include "resources/media/sound.h"
+#include "ui/animations/animations.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/look_and_feel.h"
-#include "ui/moving/animations.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 #include "users/avatar/avatar.h"
 
 namespace Quendry {

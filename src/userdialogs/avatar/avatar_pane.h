@@ -6,7 +6,7 @@
 
 #include "base/xml.h"
 #include "frame/events/command_info.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 

@@ -5,7 +5,7 @@
 #include "controls/lists/scroll_list.h"
 #include "frame/window/window.h"
 #include "resources/languages/system_language.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 #include "userdialogs/dialog_parts.h"
 #include "userdialogs/login/saved_groups.h"
 #include "users/user_manager.h"

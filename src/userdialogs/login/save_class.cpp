@@ -3,7 +3,7 @@
 #include "controls/lists/scroll_list.h"
 #include "frame/window/window.h"
 #include "resources/languages/system_language.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 #include "userdialogs/login/saved_groups.h"
 #include "userdialogs/save_error.h"
 #include "users/user_manager.h"

@@ -4,8 +4,8 @@
 #include "frame/window/window.h"
 #include "resources/languages/system_language.h"
 #include "ui/look_and_feel.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/text/text.h"
+#include "ui/views/view.h"
 #include "users/user_manager.h"
 
 namespace Quendry {

@@ -5,8 +5,8 @@
 #include "frame/window/window.h"
 #include "plexa/auth.h"
 #include "resources/languages/system_language.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/text/text.h"
 #include "userdialogs/dialog_parts.h"
 #include "users/preferences/system_preferences.h"
 

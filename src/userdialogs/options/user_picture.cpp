@@ -1,7 +1,7 @@
 #include "userdialogs/options/user_picture.h"
 
 #include "frame/window/window.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 #include "users/avatar/avatar.h"
 #include "users/user_icon.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/geometry.h"
-#include "ui/native_element.h"
+#include "ui/elements/native_element.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 

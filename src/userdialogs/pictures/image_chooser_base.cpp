@@ -9,8 +9,8 @@
 #include "controls/options/slider.h"
 #include "frame/window/window.h"
 #include "resources/embedded.h"
-#include "ui/placement_utils.h"
-#include "ui/text.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/text/text.h"
 #include "userdialogs/pictures/image_select_dialog.h"
 
 namespace Quendry {

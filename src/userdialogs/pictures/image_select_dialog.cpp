@@ -3,8 +3,8 @@
 #include "controls/dialogs/button_row.h"
 #include "frame/window/window.h"
 #include "resources/languages/system_language.h"
-#include "ui/placement_utils.h"
-#include "ui/sprite.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/elements/sprite.h"
 #include "userdialogs/pictures/image_chooser_base.h"
 
 namespace Quendry {

@@ -15,8 +15,8 @@
 #include "frame/window/window.h"
 #include "resources/embedded.h"
 #include "resources/languages/system_language.h"
-#include "ui/placement_utils.h"
-#include "ui/sprite.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/elements/sprite.h"
 #include "userdialogs/pictures/image_search_result.h"
 
 namespace Quendry {

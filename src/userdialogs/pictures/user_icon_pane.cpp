@@ -7,7 +7,7 @@
 #include "frame/scanning/scan_group.h"
 #include "frame/window/window.h"
 #include "resources/languages/system_language.h"
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 #include "userdialogs/save_error.h"
 #include "users/user_manager.h"
 

@@ -4,7 +4,7 @@
 
 #include "frame/events/handlers.h"
 #include "resources/asset_types.h"
-#include "ui/highlight_box.h"
+#include "ui/widgets/highlight_box.h"
 
 namespace Quendry {
 

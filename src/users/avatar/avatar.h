@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 #include "users/avatar/avatar_color_preference.h"
 #include "users/avatar/avatar_preference.h"
 #include "users/avatar/avatar_preferences.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "resources/sprite_resource.h"
-#include "ui/moving/animations.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/animations/animations.h"
+#include "ui/text/text.h"
+#include "ui/views/view.h"
 #include "users/avatar/avatar.h"
 
 namespace Quendry {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 #include "users/avatar/avatar_layer.h"
 
 namespace Quendry {

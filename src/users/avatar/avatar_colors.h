@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/color.h"
+#include "ui/values/color.h"
 
 /// The palettes that the avatar editor offers. A settings file may hold any other colour.
 namespace Quendry::AvatarColors {

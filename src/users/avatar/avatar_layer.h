@@ -6,7 +6,7 @@
 
 #include "base/object.h"
 #include "base/ordered_map.h"
-#include "ui/geometry.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/view.h"
+#include "ui/views/view.h"
 #include "users/avatar/avatar.h"
 #include "users/avatar/avatar_body.h"
 

@@ -3,8 +3,8 @@
 #include "base/random.h"
 #include "frame/logs/error.h"
 #include "resources/sprite_resource.h"
-#include "ui/moving/animations.h"
-#include "ui/view.h"
+#include "ui/animations/animations.h"
+#include "ui/views/view.h"
 #include "users/avatar/avatar.h"
 #include "users/avatar/avatar_colors.h"
 

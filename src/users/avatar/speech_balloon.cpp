@@ -4,9 +4,9 @@
 
 #include "frame/window/window.h"
 #include "resources/embedded.h"
-#include "ui/sprite.h"
-#include "ui/text.h"
-#include "ui/view.h"
+#include "ui/elements/sprite.h"
+#include "ui/text/text.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 namespace {

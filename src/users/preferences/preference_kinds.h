@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/color.h"
+#include "ui/values/color.h"
 #include "users/preferences/preference.h"
 
 namespace Quendry {

@@ -9,7 +9,7 @@
 #include "lesson_fixture.h"
 #include "support/test_content.h"
 #include "talkingbook/talking_text.h"
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 
 namespace Vesk {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/shell/content/story_resources.h"
 #include "lesson_fixture.h"
 #include "talkingbook/document/glossary.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Vesk {
 namespace {

@@ -8,8 +8,8 @@
 #include "app/shell/screens/base_view.h"
 #include "app/shell/screens/story_pageable.h"
 #include "frame/window/window.h"
-#include "ui/placement_utils.h"
-#include "ui/sprite.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/elements/sprite.h"
 
 namespace Vesk {
 namespace {

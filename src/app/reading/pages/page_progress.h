@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/native_sprite.h"
+#include "ui/elements/native_sprite.h"
 
 namespace Quendry {
 class Sprite;

@@ -8,8 +8,8 @@
 #include "base/numbers.h"
 #include "frame/scanning/scan_group.h"
 #include "talkingbook/talking_text.h"
-#include "ui/canvas_sprite.h"
-#include "ui/placement_utils.h"
+#include "ui/canvas/canvas_sprite.h"
+#include "ui/elements/placement_utils.h"
 
 namespace Vesk {
 namespace {

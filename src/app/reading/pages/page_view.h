@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "talkingbook/document/time_code.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Quendry {
 class Paragraph;

@@ -12,7 +12,7 @@
 #include "app/shell/window/vesk_window.h"
 #include "talkingbook/document/glossary.h"
 #include "talkingbook/talking_text.h"
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 
 namespace Vesk {
 namespace {

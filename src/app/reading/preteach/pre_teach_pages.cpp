@@ -11,8 +11,8 @@
 #include "frame/logs/error.h"
 #include "frame/scanning/scan_group.h"
 #include "talkingbook/talking_text.h"
-#include "ui/placement_utils.h"
-#include "ui/sprite.h"
+#include "ui/elements/placement_utils.h"
+#include "ui/elements/sprite.h"
 
 namespace Vesk {
 namespace {

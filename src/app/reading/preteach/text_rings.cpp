@@ -7,8 +7,8 @@
 #include "resources/embedded.h"
 #include "talkingbook/document/vocabulary.h"
 #include "talkingbook/talking_text.h"
-#include "ui/sprite.h"
-#include "ui/view.h"
+#include "ui/elements/sprite.h"
+#include "ui/views/view.h"
 
 namespace Vesk {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/shell/window/vesk_window.h"
 #include "frame/scanning/scan_group.h"
 #include "frame/scanning/scan_type.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
 
 namespace Vesk {
 namespace {

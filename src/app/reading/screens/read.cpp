@@ -11,7 +11,7 @@
 #include "app/writing/writing_popup.h"
 #include "frame/logs/error.h"
 #include "frame/scanning/scan_group.h"
-#include "ui/canvas.h"
+#include "ui/canvas/canvas.h"
 
 namespace Vesk {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/shell/window/vesk_window.h"
 #include "frame/scanning/scan_manager.h"
 #include "talkingbook/document/glossary.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
 
 namespace Vesk::CardTable {
 namespace {

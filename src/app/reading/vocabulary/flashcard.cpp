@@ -10,7 +10,7 @@
 #include "frame/utils/number_utils.h"
 #include "talkingbook/document/glossary.h"
 #include "talkingbook/document/vocabulary.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Vesk {
 namespace {

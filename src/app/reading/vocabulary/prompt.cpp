@@ -4,7 +4,7 @@
 
 #include "app/shell/screens/frames_sound.h"
 #include "frame/logs/error.h"
-#include "ui/view.h"
+#include "ui/views/view.h"
 
 namespace Vesk {
 

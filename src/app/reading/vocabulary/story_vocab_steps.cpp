@@ -8,7 +8,7 @@
 #include "app/shell/assets/english.h"
 #include "app/shell/window/vesk_window.h"
 #include "frame/scanning/scan_group.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
 
 namespace Vesk {
 namespace {

@@ -8,7 +8,7 @@
 #include "resources/pdf_resource.h"
 #include "resources/resource_file.h"
 #include "resources/xml_resource.h"
-#include "ui/font_def.h"
+#include "ui/text/font_def.h"
 
 namespace Vesk {
 

@@ -3,7 +3,7 @@
 #include "app/shell/assets/english.h"
 #include "app/shell/assets/vesk_resources.h"
 #include "resources/media/sound.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Vesk {
 namespace {

@@ -7,7 +7,7 @@
 #include "controls/options/check_box.h"
 #include "controls/options/drop_list.h"
 #include "controls/options/group_box.h"
-#include "ui/font_def.h"
+#include "ui/text/font_def.h"
 
 namespace Vesk {
 namespace {

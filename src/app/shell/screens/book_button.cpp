@@ -3,7 +3,7 @@
 #include "app/shell/assets/vesk_resources.h"
 #include "app/shell/content/story.h"
 #include "app/shell/window/vesk_commands.h"
-#include "ui/highlight_box.h"
+#include "ui/widgets/highlight_box.h"
 
 namespace Vesk {
 namespace {

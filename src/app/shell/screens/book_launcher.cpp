@@ -10,7 +10,7 @@
 #include "resources/media/sound.h"
 #include "talkingbook/document/glossary.h"
 #include "talkingbook/talking_text.h"
-#include "ui/sprite.h"
+#include "ui/elements/sprite.h"
 
 namespace Vesk {
 namespace {

@@ -5,8 +5,8 @@
 #include "app/shell/screens/frames_sound.h"
 #include "resources/embedded.h"
 #include "talkingbook/document/paragraph.h"
-#include "ui/sprite.h"
-#include "ui/view.h"
+#include "ui/elements/sprite.h"
+#include "ui/views/view.h"
 
 namespace Vesk {
 namespace {

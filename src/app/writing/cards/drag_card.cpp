@@ -2,10 +2,10 @@
 
 #include "app/writing/cards/drag_handler.h"
 #include "base/strings.h"
+#include "ui/elements/placement_utils.h"
 #include "ui/kestro/kestro_drag_handler.h"
-#include "ui/moving/move_to.h"
-#include "ui/placement_utils.h"
-#include "ui/view.h"
+#include "ui/moves/move_to.h"
+#include "ui/views/view.h"
 
 namespace Vesk {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/writing/cards/drag_object.h"
 #include "talkingbook/text/talking_segment.h"
-#include "ui/drag_manager.h"
+#include "ui/widgets/drag_manager.h"
 
 namespace Vesk {
 

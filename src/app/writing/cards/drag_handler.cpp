@@ -4,8 +4,8 @@
 
 #include "app/writing/cards/drag_box.h"
 #include "app/writing/cards/drag_card.h"
-#include "ui/moving/move_to.h"
-#include "ui/view.h"
+#include "ui/moves/move_to.h"
+#include "ui/views/view.h"
 
 namespace Vesk {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "base/object.h"
 #include "frame/events/command_info.h"
-#include "ui/geometry.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 class View;

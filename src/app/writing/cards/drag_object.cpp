@@ -3,8 +3,8 @@
 #include "app/writing/cards/drag_handler.h"
 #include "frame/scanning/scan_group.h"
 #include "resources/embedded.h"
-#include "ui/sprite.h"
-#include "ui/view.h"
+#include "ui/elements/sprite.h"
+#include "ui/views/view.h"
 
 namespace Vesk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/scanning/scannable.h"
-#include "ui/native_sprite.h"
+#include "ui/elements/native_sprite.h"
 
 namespace Quendry {
 class Sprite;

@@ -2,8 +2,8 @@
 
 #include "app/shell/assets/vesk_resources.h"
 #include "base/strings.h"
-#include "ui/sprite.h"
-#include "ui/view.h"
+#include "ui/elements/sprite.h"
+#include "ui/views/view.h"
 
 namespace Vesk::KeyPhrase {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/writing/writing_alt.h"
 #include "app/writing/writing_popup.h"
 #include "frame/scanning/scan_group.h"
-#include "ui/placement_utils.h"
+#include "ui/elements/placement_utils.h"
 
 namespace Vesk {
 namespace {

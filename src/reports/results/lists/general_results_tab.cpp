@@ -15,8 +15,8 @@
 #include "reports/results/report/print_results.h"
 #include "reports/results/summary_texts.h"
 #include "resources/languages/system_language.h"
-#include "ui/stack_panel.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
+#include "ui/widgets/stack_panel.h"
 
 namespace Quendry {
 namespace {

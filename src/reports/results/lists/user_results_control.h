@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/events/command_info.h"
-#include "ui/geometry.h"
+#include "ui/values/geometry.h"
 
 namespace Quendry {
 

@@ -12,7 +12,7 @@
 #include "reports/results/lists/results_tree.h"
 #include "reports/results/visual_factory.h"
 #include "resources/languages/system_language.h"
-#include "ui/text.h"
+#include "ui/text/text.h"
 
 namespace Quendry {
 namespace {
