@@ -10,7 +10,7 @@
 #include "engine/image/texture_surface.h"
 #include "engine/text/text_drawing.h"
 #include "engine/text/text_layout.h"
-#include "ui/color.h"
+#include "ui/values/color.h"
 
 namespace Guide {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/image/texture.h"
-#include "ui/geometry.h"
+#include "ui/values/geometry.h"
 
 namespace Guide {
 
