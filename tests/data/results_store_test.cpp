@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/paths.h"
+#include "base/strings.h"
 #include "data/custom/result_graph.h"
 #include "data/custom/result_table.h"
 #include "data/queries/query_result.h"
@@ -10,6 +11,9 @@
 #include "support/file_faults.h"
 #include "support/run_tool.h"
 #include "support/test_app.h"
+#include "users/preferences/preference_kinds.h"
+#include "users/preferences/preferences.h"
+#include "users/user_manager.h"
 
 namespace Testing {
 namespace {
@@ -85,29 +89,52 @@ TEST_F(ResultsStoreTest, ListsNewestFirstAndSavingAgainReplacesTheEntry) {
   EXPECT_EQ(Files::ListFiles(folder).size(), 4u);
 }
 
-TEST_F(ResultsStoreTest, WhicheverFileOperationFailsNoRunIsLostOrDamaged) {
+TEST_F(ResultsStoreTest, WhicheverFileOperationFailsEveryFileHoldsTheOldStateOrTheNew) {
   app.AllowLog("Error ");
+  UserManager& users = *app.GetWindow().GetUserManager();
+  const auto volume =
+      Make<LongPreference>(*app.GetWindow().ProgramPreferences(), "MusicVolume", 100);
   const Ref<Results> earlier = SaveRun("Earlier");
   const Ref<Results> running = SaveRun("Running");
   const std::string id = running->Id();
+  int round = 0;
   for (const auto extent : {FileFaults::Extent::Once, FileFaults::Extent::FromThenOn}) {
     for (int failing = 0, struck = true; struck; ++failing) {
+      const int64_t volumeBefore = volume->SavedValue();
+      volume->SetValue(volumeBefore - 1);
+      const std::string newcomer = "Pupil " + std::to_string(++round);
       const size_t before = Stored(id)->Items().size();
       running->AddResponse("More", true);
       const Ref<Results> fresh = SampleRun(ann, "New", {false});
+      bool settingsSaved = true;
+      bool added = true;
       bool saved = false;
       bool freshSaved = false;
       {
         const FileFaults faults(failing, extent);
+        try {
+          app.GetWindow().ProgramPreferences()->Save(false);
+        } catch (const FileError&) {
+          settingsSaved = false;
+        }
+        try {
+          users.AddUser(newcomer, "");
+        } catch (const FileError&) {
+          added = false;
+        }
         saved = running->Save(true);
         freshSaved = fresh->Save(true);
         struck = faults.Struck();
       }
+      ASSERT_EQ(volume->SavedValue(), settingsSaved ? volumeBefore - 1 : volumeBefore) << failing;
+      ASSERT_EQ(users.UserExists(newcomer), added) << failing;
       ASSERT_EQ(running->Id(), id);
       ASSERT_EQ(Stored(id)->Items().size(), saved ? running->Items().size() : before) << failing;
       ASSERT_TRUE(Stored(earlier->Id()));
       ASSERT_EQ(static_cast<bool>(Stored(fresh->Id())), freshSaved) << failing;
-      for (const Files::Path& file : Files::ListFiles(folder)) ASSERT_NO_THROW(Xml::Load(file));
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Data())) {
+        if (entry.path().extension() == ".xml") ASSERT_NO_THROW(Xml::Load(entry.path())) << failing;
+      }
     }
   }
 }
@@ -172,6 +199,24 @@ TEST_F(ResultsStoreTest, DeletingTakesTheRecordingsButNothingOutsideTheirFolder)
   EXPECT_THAT(Listed(), ElementsAre());
   EXPECT_FALSE(Files::IsFile(Paths::Data() / "VoiceData/mine.wav"));
   EXPECT_TRUE(Files::IsFile(Paths::Data() / "outside.wav"));
+}
+
+TEST_F(ResultsStoreTest, AnIdInTheIndexNamesNoFileOutsideTheFolder) {
+  const Files::Path outside = Paths::Data() / "keep.xml";
+  const std::string kept = R"(<result activity="Not mine"/>)";
+  Files::Write(outside, kept);
+  const std::string id = SaveRun("A")->Id();
+  const std::string escaping = "../../../keep";
+  Files::Write(index, Replace(Files::Read(index), id, escaping));
+  app.AllowLog("Invalid file id");
+  app.AllowLog("cannot be read");
+
+  const std::vector<Ref<Results>> listed = XmlDataRepository::GetResults(ann);
+  const auto entry = std::ranges::find(listed, escaping, &Results::Id);
+  ASSERT_NE(entry, listed.end());
+  EXPECT_FALSE((*entry)->Load());
+  XmlDataRepository::Delete(**entry);
+  EXPECT_EQ(Files::Read(outside), kept);
 }
 
 TEST_F(ResultsStoreTest, TablesAndGraphsReadBackAsTheyWereWritten) {
