@@ -74,6 +74,13 @@ TEST_F(ResultsStoreTest, ARecordComesBackWithItsTextsScoresAndDuration) {
   EXPECT_EQ(read->Items().at(3)->Text(), "  ");
   EXPECT_EQ(read->Items().at(4)->Text(), " <\"é>");
   EXPECT_TRUE(read->Items().at(4)->StartsOnNewPage());
+
+  const Files::Path detail = folder / (record->Id() + ".xml");
+  Files::Write(detail, Replace(Files::Read(detail), "Attributes=\"", "Attributes=\"{cut"));
+  const Ref<Results> damaged = Stored(record->Id());
+  ASSERT_TRUE(damaged) << "attributes that cannot be read cost only themselves";
+  EXPECT_EQ(damaged->Items().at(4)->Text(), " <\"é>");
+  EXPECT_FALSE(damaged->Items().at(4)->StartsOnNewPage());
 }
 
 TEST_F(ResultsStoreTest, ListsNewestFirstAndSavingAgainReplacesTheEntry) {

@@ -118,6 +118,10 @@ TEST_F(ResultsUploadTest, ARunChangedOfflineReplacesItsCopyWhicheverRequestFails
 
     ASSERT_TRUE(Synchronise()) << failing;
     ExpectOneRecordOnServer(3, answer->Partial() * 100);
+    const Ref<Results> listed = XmlDataRepository::GetResults(ann).at(0);
+    const std::string listedServerId = listed->PlexaId();
+    ASSERT_TRUE(listed->Load());
+    EXPECT_EQ(listedServerId, listed->PlexaId()) << "the index names the copy that was deleted";
   }
 }
 
