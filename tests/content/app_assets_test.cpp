@@ -57,6 +57,14 @@ TEST_F(AppAssetsTest, EffectsAndMusicAreSoftAndTheLoopHasNoSeam) {
   }
 }
 
+TEST_F(AppAssetsTest, NarratorFilesLoad) {
+  for (const auto& file :
+       {Sounds::TovinQuestions(), Sounds::LessaQuestions(), Sounds::PreTeach()}) {
+    const XmlDocument document = file->Document();
+    EXPECT_TRUE(document && document->document_element().first_child()) << file->ToString();
+  }
+}
+
 TEST_F(AppAssetsTest, EverySpokenNameAndPhraseIsRecorded) {
   using Names = VeskResources::Scanning;
   std::vector recordings{

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/reading/pages/page_progress.h"
 #include "app/shell/content/story_resources.h"
 #include "reading_app.h"
+#include "talkingbook/document/glossary.h"
+#include "talkingbook/popups/glossary_popup.h"
 
 namespace Vesk {
 namespace {
@@ -26,6 +30,40 @@ TEST(PageViewTest, EveryPageOfEveryStoryFitsAboveItsNumber) {
         page->Purge();
       }
       app.Step();
+    }
+  }
+}
+
+TEST(PageViewTest, EveryGlossaryWordOfEveryStoryShowsItsWholeDefinitionOnTheScreen) {
+  Testing::ReadingApp app;
+  app.Prefs().PrefAutoRead()->SetValue(false);
+  const Rect screen(1368, 768);
+  for (const Ref<Story>& story : StoryResources::Stories()) {
+    for (int part = 0; part < std::ssize(story->Parts()); ++part) {
+      app.OpenStory(story, part);
+      app.GoTo(VeskPage::StoryRead);
+      const Ref<StoryView> view = app.Screen<StoryView>();
+      std::set<std::string> shown;
+      for (int index = 0; index < story->PageCount(); ++index) {
+        const auto page = Make<PageView>(*view, index, /*wantsClicks=*/true);
+        for (auto text = page->First(); text; text = text->LinkToPlayback()) {
+          for (const Ref<TalkingSegment>& word : text->Segments()) {
+            if (!word->GetGlossary()) continue;
+            SCOPED_TRACE(story->Title() + ": " + word->ToString());
+            ASSERT_TRUE(view->ShowGlossary(word));
+            app.Step();
+            const auto popup = app.Find<GlossaryPopup>();
+            ASSERT_TRUE(popup);
+            EXPECT_TRUE(screen.Contains(popup->ActualBounds()));
+            EXPECT_TRUE(popup->ActualBounds().Contains(popup->Definition()->ActualBounds()));
+            shown.insert(word->GetGlossary()->Key());
+            view->StopGlossary();
+          }
+        }
+        page->Purge();
+        app.Step();
+      }
+      EXPECT_EQ(shown.size(), story->GetGlossary()->Keys().size()) << story->Title();
     }
   }
 }
