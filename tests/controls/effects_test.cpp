@@ -59,6 +59,7 @@ TEST_F(Celebration, TheBoxCanBeAnsweredThroughItsSparks) {
   const CommandInfo ok = CommandInfo::New();
   const auto box = app.Show<Fireworks>(Words("Well done"), Words("You did it"), ok);
   app.AdvanceSeconds(2);
+  app.SaveScreenshot("fireworks");
   app.Click(box->Ok());
   EXPECT_EQ(Times(ok), 1);
 }
@@ -67,6 +68,7 @@ TEST_F(Celebration, TheLogoReportsShortlyAfterItHasAssembled) {
   const CommandInfo finish = CommandInfo::New();
   const auto logo = Make<QuendryLogo>(*view, finish, std::nullopt, 1, false);
   app.AdvanceSeconds(3.65);
+  app.SaveScreenshot("logo");
   EXPECT_EQ(logo->Rotate(), 0);
   EXPECT_EQ(Times(finish), 0);
   app.AdvanceSeconds(0.3);

@@ -31,9 +31,11 @@ TEST_F(OptionsTest, BoundItemsWriteTheirPreferencesOnlyWhenAsked) {
   group->AddRadioButton(Words("Fast"))->PreferenceSet(speed, "2");
   EXPECT_EQ(group->RadioPos()->GetText()->Text(), "Fast");
   EXPECT_FALSE(group->PreferenceChanged());
+  app.SaveScreenshot("options-before");
 
   app.Tap("Music");
   app.Tap("Slow");
+  app.SaveScreenshot("options-after");
   EXPECT_TRUE(group->PreferenceChanged());
   EXPECT_FALSE(music->Value());
   EXPECT_EQ(speed->Value(), 2);
@@ -66,6 +68,7 @@ TEST_F(OptionsTest, NestedItemsWorkOnlyWhileTheirParentIsOn) {
 
   app.Tap(place);
   EXPECT_FALSE(nested->Selected());
+  app.SaveScreenshot("options-nested-inactive");
   app.Tap("Parent");
   app.Tap(place);
   EXPECT_TRUE(nested->Selected());
@@ -117,6 +120,7 @@ TEST_F(OptionsTest, ASliderReportsWholeValuesAsItIsDragged) {
     EXPECT_EQ(value, std::trunc(value));
   }
   EXPECT_EQ(slider->Value(), 100);
+  app.SaveScreenshot("slider");
 
   slider->SetVisible(false);
   EXPECT_FALSE(app.Shows("Volume"));
@@ -177,6 +181,7 @@ TEST_F(DropListInDialog, OpensOutsideTheDialogAndScrollsWithoutChoosing) {
   app.AdvanceSeconds(3);
   EXPECT_TRUE(IsOpen());
   EXPECT_FALSE(app.Shows("2"));
+  app.SaveScreenshot("drop-list-open");
 
   app.TurnWheel({below.X, below.Y}, {0, 99});
   app.Tap("30");
@@ -184,6 +189,7 @@ TEST_F(DropListInDialog, OpensOutsideTheDialogAndScrollsWithoutChoosing) {
   EXPECT_EQ(list->SelectionText(), "30");
   EXPECT_EQ(Times(list->SelectionCommand()), 1);
   EXPECT_EQ(app.GetWindow().CapturedMouse(), nullptr);
+  app.SaveScreenshot("drop-list-closed");
 }
 
 TEST_F(DropListInDialog, ClosesForATapBesideItForANewDialogAndWithItsOwner) {
@@ -240,6 +246,7 @@ TEST_F(TabsTest, ShowsOnlyThePageOfThePushedTab) {
   app.Click("C");
   app.Click("C");
   EXPECT_TRUE(app.Shows("Page C"));
+  app.SaveScreenshot("tabs");
   EXPECT_FALSE(app.Shows("Page A"));
   tabs->SetSelectedPos(-1);
   EXPECT_EQ(tabs->Selected(), nullptr);

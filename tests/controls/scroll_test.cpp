@@ -109,6 +109,7 @@ TEST_F(ScrollListTest, ADragScrollsWithoutSelectingAndTheSelectionIsBroughtIntoV
   app.Step(2);
   EXPECT_TRUE(app.Shows("Row 19.8"));
   EXPECT_NEAR(list->SelectedItem()->ActualBounds().Bottom(), 500, 1e-6);
+  app.SaveScreenshot("tree-selected");
 }
 
 TEST_F(ScrollListTest, SurvivesClearingAndClosingInMidDrag) {

@@ -87,6 +87,38 @@ Point Middle(const Node& node) {
   return FromNative(node.SceneBounds()).Center();
 }
 
+Rect InkBounds(const ShownText& shown) {
+  const auto& graphic = dynamic_cast<const Engine::TextGraphic&>(*shown.node->GetGraphic());
+  const std::shared_ptr<const Engine::TextLayout> layout = graphic.Layout();
+  const Engine::Vector2 room = shown.node->GetSize();
+  const double x = Engine::AlignedOffset(graphic.Style().align, room.x - layout->Width());
+  const double y = (room.y - layout->Height()) / 2;
+  return FromNative(shown.node->LocalToScene().Bounds({x, y, layout->Width(), layout->Height()}));
+}
+
+std::vector<std::string> CrowdedTexts(const Ref<Node>& area) {
+  // Rounding in the layout may let neighbours touch by a fraction of a pixel.
+  constexpr double Slack = 1;
+  const Rect areaBounds = FromNative(area->SceneBounds()).InflateRect(Slack);
+  const Rect screen = FromNative(Scene::Current().CanvasBounds()).InflateRect(Slack);
+
+  std::vector<std::pair<std::string, Rect>> inks;
+  for (const ShownText& shown : Texts()) {
+    if (IsWithin(shown.node, area)) inks.emplace_back(shown.text, InkBounds(shown));
+  }
+  std::vector<std::string> faults;
+  for (size_t i = 0; i < inks.size(); ++i) {
+    const auto& [text, ink] = inks[i];
+    if (!areaBounds.Contains(ink) || !screen.Contains(ink)) faults.push_back("outside: " + text);
+    for (size_t j = i + 1; j < inks.size(); ++j) {
+      if (ink.InflateRect(-Slack).IntersectsWith(inks[j].second)) {
+        faults.push_back("across each other: " + text + " / " + inks[j].first);
+      }
+    }
+  }
+  return faults;
+}
+
 bool IsCovered(const Ref<Node>& node) {
   const Ref<Node> hit = Scene::Current().HitTest(ToNative(Middle(*node)));
   return hit && !IsWithin(hit, ControlOf(node)) && DrawingRank(hit) > DrawingRank(node);

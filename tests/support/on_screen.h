@@ -31,6 +31,13 @@ std::vector<ShownText> Texts();
 /// In window coordinates.
 Quendry::Point Middle(const Engine::Node& node);
 
+/// Where the text's lines lie, in window coordinates, placed in its node as they are drawn.
+Quendry::Rect InkBounds(const ShownText& shown);
+
+/// Every shown text under `area` that leaves the area or the screen, or lies across another one,
+/// described for a failure message.
+std::vector<std::string> CrowdedTexts(const Base::Ref<Engine::Node>& area);
+
 /// Whether something else lies over the node's middle and would take a tap there. Its own children
 /// and the other parts of the control that it labels do not count.
 bool IsCovered(const Base::Ref<Engine::Node>& node);
