@@ -84,6 +84,25 @@ TEST_F(SentenceTest, ReadsBackWhatTheStudentHasBuilt) {
   EXPECT_THAT(_ann.Page().GetReadBack(), ElementsAre(whole));
 }
 
+TEST_F(SentenceTest, ARightSentenceIsReadAndPraisedWhateverTheStudentDoes) {
+  _ann.FillAndGive();
+  const auto fidget = [this] {
+    _app.Tap(Card(0)->ActualBounds().Center());
+    _app.Drag(Card(1), StoryView::PageBounds.Location() + Point(400, 100));
+    _app.Tap(StoryView::PageBounds.Location() + Point(100, 500));
+  };
+  fidget();
+  EXPECT_TRUE(Sentence()->IsSpeechPlaying());
+  _app.WaitFor([this] { return IsNarratorSpeaking(); });
+  fidget();
+  EXPECT_TRUE(IsNarratorSpeaking());
+  EXPECT_FALSE(IsHome(1));
+
+  _app.WaitFor([this] { return _ann.Screen().Page() == WritingPages::Opinion; });
+  EXPECT_THAT(Tries(QuestionType::WritingIntroductionAssemble),
+              ElementsAre("1/1 I will write about [Tess,] the [new girl] at school."));
+}
+
 TEST_F(SentenceTest, StoppingDropsTheRestOfAReadBack) {
   _app.Click(Sentence()->PlayButton());
   ASSERT_TRUE(Sentence()->IsSpeechPlaying());

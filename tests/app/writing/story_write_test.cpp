@@ -165,12 +165,17 @@ TEST_F(StoryWriteTest, UndoEvenDuringThePraiseReturnsToTheFirstOpinion) {
   EXPECT_EQ(Record()->Total(), 10);
 }
 
-TEST_F(StoryWriteTest, APraiseIsNotDisturbedByTapsAndKeepsTheAcceptedChoice) {
+TEST_F(StoryWriteTest, APraiseIsNotDisturbedByTapsOrSwitchesAndKeepsTheAcceptedChoice) {
+  _app.UseSwitches(ScanType::DoubleSwitch);
   const auto accepted = _ann.Popup().Radios().at(1);
   const std::string topic = _ann.Popup().ChoiceOf(*accepted)->Id();
   _ann.Give(accepted);
   _app.Tap(_ann.Popup().Radios().at(0)->PlayButton()->ActualBounds().Center());
   _app.Tap(StoryView::PageBounds.Center());
+  for (int step = 0; step < 6; ++step) {
+    _app.PressNextSwitch();
+    EXPECT_FALSE(_app.Highlighted().Is<TalkingRadioButton>());
+  }
   EXPECT_TRUE(IsNarratorSpeaking());
 
   _app.WaitFor([&] { return _ann.Page().IsMakingSentence(); });
