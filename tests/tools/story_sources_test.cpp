@@ -147,6 +147,35 @@ TEST_F(StorySourcesTest, ABrokenRuleIsReportedWithItsLine) {
   }
 }
 
+TEST_F(StorySourcesTest, APartIsRefusedThatIsTooShortTooLongOrTooHardToRead) {
+  const std::string easy = " Ada and her mom ran to the shop to get milk and bread.";
+  const std::string hard = " Ada considered extraordinary opportunities unavailable elsewhere.";
+  // The good part with more pages after its first two.
+  const auto withPages = [](int pages, const std::string& paragraph) {
+    std::string source(GoodPart);
+    std::string added = "page:\n " + paragraph + " Ada went home.\n";
+    for (int page = 1; page < pages; ++page) added += "page:\n " + paragraph + "\n";
+    const std::string_view last = "page:\n  Ada went home.\n";
+    return source.replace(source.find(last), last.size(), added);
+  };
+  const auto check = [this](const std::string& source) {
+    CheckLengthAndLevel(ParsePart(ParseOutline(source, "part.txt"), _symbols));
+  };
+  EXPECT_NO_THROW(check(withPages(6, easy + easy + easy)));
+
+  const struct {
+    std::string source, reason;
+  } cases[] = {
+      {withPages(5, easy + easy + easy), "8 to 12 pages, not 7"},
+      {withPages(6, easy), "200 to 350 words"},
+      {withPages(10, easy + easy + easy), "200 to 350 words"},
+      {withPages(6, easy + easy + easy + hard), "the reading grade is"},
+  };
+  for (const auto& [source, reason] : cases) {
+    EXPECT_THAT([&] { check(source); }, ThrowsMessage<SourceError>(HasSubstr(reason))) << reason;
+  }
+}
+
 TEST_F(StorySourcesTest, AReasonMayOnlyBeginWithAListedName) {
   EXPECT_THAT([&] { CheckPart(Compile(GoodPart), {}, _fit); },
               ThrowsMessage<SourceError>(HasSubstr("part.txt:17: error: add Ada")));
