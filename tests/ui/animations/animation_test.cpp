@@ -100,5 +100,19 @@ TEST_F(AnimationTest, AViewPurgedWhileItIsRevealedLeavesNoClipBehind) {
   EXPECT_THAT(app.GetWindow().ReversedViews(), testing::ElementsAre(view));
 }
 
+TEST_F(AnimationTest, ATurningViewIsNotCutOffByItsViewsUntilItStops) {
+  const auto outer = app.Show<View>(Rect(100, 100, 200, 200));
+  const auto inner = Make<View>(*outer, Rect(10, 10, 50, 50));
+  const auto turn = Make<RotationAnimation>(*outer, Second, 90, 0);
+  turn->Begin();
+  EXPECT_FALSE(outer->SceneObject()->ClipsChildren());
+  EXPECT_FALSE(inner->SceneObject()->ClipsChildren());
+  Frames({0.5});
+  EXPECT_DOUBLE_EQ(outer->Rotate(), 45);
+  turn->Stop();
+  EXPECT_TRUE(outer->SceneObject()->ClipsChildren());
+  EXPECT_TRUE(inner->SceneObject()->ClipsChildren());
+}
+
 }  // namespace
 }  // namespace Quendry

@@ -30,6 +30,26 @@ TEST_F(WidgetsTest, CanvasSpriteShowsLaterDrawingAndClearsItsOverlays) {
   EXPECT_EQ(ColorAt(20, 20), view->BackColor());
 }
 
+TEST_F(WidgetsTest, ShapesOnACanvasShowWhereTheyWereDrawn) {
+  const auto sprite = Make<CanvasSprite>(*view, 420, 160, Colors::White);
+  sprite->SetLocation(Point(100, 100));
+  Canvas& canvas = *sprite->GetCanvas();
+  canvas.AddRectangle({10, 10, 100, 60}, Colors::Black, Colors::Gold);
+  canvas.AddEllipse({130, 10, 120, 80}, Colors::DarkBlue, 3, Colors::SkyBlue);
+  canvas.AddLine(270, 10, 400, 140, Colors::Red, 5);
+  const Point triangle[] = {{20, 150}, {110, 90}, {200, 150}};
+  canvas.AddPolygon(triangle, Colors::Green, Colors::Transparent);
+  app.Step();
+  app.SaveScreenshot("canvas-shapes");
+
+  EXPECT_EQ(ColorAt(160, 140), Colors::Gold);
+  EXPECT_EQ(ColorAt(110.5, 110.5), Colors::Black);
+  EXPECT_EQ(ColorAt(290, 150), Colors::SkyBlue);
+  EXPECT_EQ(ColorAt(435, 175), Colors::Red);
+  EXPECT_EQ(ColorAt(210, 249.5), Colors::Green);
+  EXPECT_EQ(ColorAt(210, 240), Colors::White);
+}
+
 TEST_F(WidgetsTest, PicturesAreFittedCroppedOrSqueezed) {
   const auto wide = std::make_shared<Engine::Texture>(100, 50);
   const auto sprite = Make<CanvasSprite>(*view, Size(300));
@@ -86,6 +106,7 @@ TEST_F(WidgetsTest, TooltipGrowsAfterADelayOnTheSideWhereItFits) {
     EXPECT_NEAR(offset.X / offset.Magnitude(), side.X, 0.01);
     EXPECT_NEAR(offset.Y / offset.Magnitude(), side.Y, 0.01);
     EXPECT_FALSE(tooltip->Bounds().IntersectsWith(target));
+    if (side.Y < 0) app.SaveScreenshot("tooltip");
     sprite->Purge();
   }
 }
@@ -126,7 +147,9 @@ TEST_F(WidgetsTest, ProgressTextIsReadableOnTheFilledAndTheEmptyPart) {
   const auto bar = Make<ProgressBar>(*view, 300, 60);
   bar->SetTextAlignment(ProgressBar::Alignment::Center);
   bar->SetValue(50);
+  Make<ProgressDots>(*view, 6, 300)->SetLocation(Point(0, 80));
   app.Step();
+  app.SaveScreenshot("progress");
   const auto screen = app.Screenshot();
   EXPECT_THAT(screen->Cropped(0, 0, 150, 60)->Data(), testing::Contains(0xFFFFFFFFu));
   EXPECT_THAT(screen->Cropped(150, 0, 150, 60)->Data(), testing::Contains(0xFF000000u));
