@@ -186,6 +186,17 @@ TEST_F(WidgetsTest, EachProgressDotOwnsHalfTheGapBesideIt) {
     app.Tap({row->X() + x, row->Y() + 1});
   }
   EXPECT_THAT(tapped, ElementsAre(0, 0, 1, 9));
+
+  // A single dot, from 10 to 22 across its row, has no gap to own.
+  const auto single = Make<ProgressDots>(*view, 1, 32);
+  single->SetLocation(Point(0, 100));
+  single->SetOnDotSelect([&](int index) { tapped.push_back(10 + index); });
+  tapped.clear();
+  for (const double x : {16, 24}) {
+    app.AdvanceSeconds(1);
+    app.Tap({single->X() + x, single->Y() + 6});
+  }
+  EXPECT_THAT(tapped, ElementsAre(10));
 }
 
 }  // namespace
