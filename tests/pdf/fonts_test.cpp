@@ -8,6 +8,7 @@
 namespace Testing {
 namespace {
 
+using ::testing::HasSubstr;
 using PdfFontsTest = PdfTest;
 
 /// Prints the glyphs whose outlines in the subset are not what the used text calls for.
@@ -83,6 +84,26 @@ TEST_F(PdfFontsTest, AFontThatIsCutOrUnsoundIsRefused) {
   document.AddPage();
   EXPECT_THROW(document.CreatePdf(file), PdfBadFontFileException);
   EXPECT_FALSE(Files::IsFile(file));
+}
+
+TEST_F(PdfFontsTest, AFontNamedWithDelimitersKeepsItsNameAndTheFileWhole) {
+  constexpr const char* kRename = R"(
+import sys
+from fontTools.ttLib import TTFont
+font = TTFont(sys.argv[1])
+for record in font['name'].names:
+    if record.nameID == 6:
+        record.string = 'Odd(Name)/#1[x]%'
+font.save(sys.argv[2])
+)";
+  const ToolResult renamed =
+      RunTool({"/usr/bin/python3", "-c", kRename, kTextFont, folder / "odd.ttf"});
+  ASSERT_EQ(renamed.exitCode, 0) << renamed.errors;
+  document.AddTrueTypeFont("odd", Files::Read(folder / "odd.ttf"));
+  document.AddPage()->AddText("Odd", 50, 700, document.GetFontReference("odd"), 12);
+  WriteAndCheck();
+  EXPECT_THAT(RunTool({"pdffonts", file}).output, HasSubstr("BBCDEE+Odd(Name)/#1[x]%"));
+  EXPECT_THAT(Text(), HasSubstr("Odd"));
 }
 
 TEST_F(PdfFontsTest, AllTwelveStandardFontsLoadAndMeasure) {

@@ -49,9 +49,10 @@ TEST_F(PrintedReport, CarriesALongItemATableAndGraphsOverPagesWithoutLosingALine
   AddGraph(*record, ResultGraphType::Bar)->SetStartsOnNewPage(true);
   AddGraph(*record, ResultGraphType::Line);
   record->AddItem(NumberedLines(60));
+  record->SetTimeTaken(61'500);  // Adding moved the record's end to the present.
 
   const std::vector<std::string> pages = Print();
-  EXPECT_THAT(pages.at(0), HasSubstr("Question"));
+  EXPECT_THAT(pages.at(0), testing::AllOf(HasSubstr("Question"), HasSubstr("Total Time: 1m 1s")));
   EXPECT_THAT(pages.at(1), HasSubstr("Words read"));
   for (const std::string& line : SplitLines(NumberedLines(60))) {
     EXPECT_THAT(pages, testing::Contains(HasSubstr(line)));

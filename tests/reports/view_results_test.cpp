@@ -72,6 +72,7 @@ TEST(ViewResults, ShowsEveryKindOfItemAndPrints) {
   AddTable(*record);
   AddGraph(*record, ResultGraphType::Bar);
   AddGraph(*record, ResultGraphType::Line);
+  record->SetTimeTaken(61'500);  // Adding moved the record's end to the present.
   app.Show<ViewResultsDialog>(record, /*forTeacher=*/true);
   app.SaveScreenshot("results-record");
   EXPECT_THAT(app.VisibleTexts(), IsSupersetOf({"Name: Ann", "Kites - Part 1", "The box kite",
