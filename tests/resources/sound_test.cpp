@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/pcm_clip.h"
 #include "frame/scanning/scan_manager.h"
 #include "resources/addressable_resource_file.h"
 #include "support/recorded_speaker.h"
@@ -106,6 +107,12 @@ TEST_F(SoundTest, ASoundThatCannotBeHeardStillFinishesAndStartsTheNext) {
   const Ref<Sound> backwards = Tone(1);
   backwards->Play(5, 3);
   EXPECT_LT(SecondsToFinish(backwards), Slack);
+
+  // Its source never starts, so its position never leaves 0.
+  const auto silent = Make<Sound>(*_view, 100);
+  silent->Native().SetClip(std::make_shared<Engine::PcmClip>(22050, 1, std::vector<float>{}));
+  silent->Play();
+  EXPECT_LT(SecondsToFinish(silent), Slack);
 }
 
 TEST_F(SoundTest, AChainPlaysWithoutAGapForThoseWhoWait) {
