@@ -112,6 +112,14 @@ TEST_F(PointerTest, HitsFollowRotationMirroringAndClips) {
   EXPECT_FALSE(Hit({625, 50}));
   wide->GetGraphic()->SetClipped(false);
   EXPECT_EQ(Hit({700, 50}), wide);
+
+  // A row that keeps its subtree within its height, ringed by a highlight 20 high.
+  const Ref<Node> row = Testing::AddNode(host.Root(), {0, 300, 100, 40});
+  row->SetConfinedVertically(true);
+  const Ref<Node> ring = AddImage(row, {0, -20, 100, 80});
+  EXPECT_EQ(Hit({50, 285}), ring);
+  EXPECT_EQ(Hit({50, 355}), ring);
+  EXPECT_FALSE(Hit({50, 250}));
 }
 
 TEST_F(PointerTest, EachEventGoesToTheNearestNodeThatHandlesItsKind) {

@@ -75,6 +75,23 @@ TEST_F(RendererTest, DrawsInPreOrderWithOpacityAndClips) {
   EXPECT_NEAR(host.ColorAt({220, 110}).g, 64, 1);
 }
 
+TEST_F(RendererTest, AConfinedRowShowsAllThatReachesIntoTheClip) {
+  host.Resize(1024, 768);
+  host.GetScene().SetBackground(Blue);
+  const Ref<Node> list = AddNode(host.Root(), {400, 300, 200, 100});
+  list->SetClipsChildren(true);
+  const Ref<Node> straddling = AddNode(list, {0, -20, 200, 40});
+  AddImage(straddling, {0, 0, 200, 40}, Green);
+  // Below the list, with a highlight that reaches back into it.
+  const Ref<Node> below = AddNode(list, {0, 110, 200, 40});
+  AddImage(below, {0, -20, 200, 20}, Red);
+  for (const Ref<Node>& row : {straddling, below}) row->SetConfinedVertically(true);
+
+  EXPECT_EQ(host.ColorAt({500, 310}), Green);
+  EXPECT_EQ(host.ColorAt({500, 350}), Blue);
+  EXPECT_EQ(host.ColorAt({500, 395}), Red);
+}
+
 TEST_F(RendererTest, NineSlicesKeepTheirBordersAndTwinsServeLargeWindows) {
   const std::shared_ptr<Texture> frame = Frame();
   AddImage(host.Root(), {200, 100, 300, 100}, {255, 255, 128}, frame);

@@ -52,6 +52,7 @@ void ScrollListItem::Init(RowOwner owner, const Ref<NativeSprite>& visual, Paylo
 void ScrollListItem::Init(RowOwner owner, const Ref<SpriteResource>& icon,
                           const Ref<NativeSprite>& visual, Payload info) {
   NativeSprite::Init(*owner.List.Owner(), CreateImage());
+  SceneObject()->SetConfinedVertically(true);
   _info = std::move(info);
   _list = &owner.List;
   _parentItem = owner.Node;

@@ -25,6 +25,12 @@ bool IsUpright(const Affine& transform) {
   return transform.xy == 0 && transform.yx == 0 && transform.xx > 0 && transform.yy > 0;
 }
 
+/// Whether a vertically confined node lies wholly above or below the clip.
+bool IsBeyond(const PixelBox& clip, const Affine& toScreen, const Node& node) {
+  const Box reach = toScreen.Bounds(node.ConfinementBox());
+  return reach.Bottom() < clip.y || reach.y > clip.Bottom();
+}
+
 /// The item's box with all that its content and effects draw around it.
 Box InkBox(const DrawItem& item) {
   Vector2 margin;
@@ -49,6 +55,7 @@ class ListBuilder {
     opacity *= std::min(node.Opacity(), 1.0);
     if (!node.ActiveSelf() || !(opacity > 0) || node.Scale().x == 0 || node.Scale().y == 0) return;
     const Affine toScene = parentToScene * node.LocalToParent();
+    if (node.ConfinedVertically() && IsBeyond(clip, _sceneToScreen * toScene, node)) return;
 
     const Graphic* graphic = node.GetGraphic();
     if (graphic && graphic->Enabled() && graphic->GetColor().a > 0) {

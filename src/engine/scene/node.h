@@ -127,6 +127,16 @@ class Node final : public Object {
   /// Whether its descendants are drawn and hit only inside its `SceneBounds`.
   bool ClipsChildren() const { return _clipsChildren; }
   void SetClipsChildren(bool clips) { _clipsChildren = clips; }
+  /// A promise that nothing of the subtree is drawn or hit outside the clips above it, nor more
+  /// than `ConfinementSlack` above or below the node's box. Drawing and hit tests then pass over a
+  /// subtree that lies beyond the clip or the point, which keeps a long list as cheap as the rows
+  /// that show.
+  bool ConfinedVertically() const { return _confinedVertically; }
+  void SetConfinedVertically(bool confined) { _confinedVertically = confined; }
+  /// Room for a highlight, a shadow or ink beyond the box of a confined node.
+  static constexpr double ConfinementSlack = 32;
+  /// The box that a confined node keeps its subtree in.
+  Box ConfinementBox() const { return LocalBox().Inflated(0, ConfinementSlack); }
   /// Whether a press on it, or on a descendant that is not selectable, selects it.
   bool Selectable() const { return _selectable; }
   void SetSelectable(bool selectable) { _selectable = selectable; }
@@ -185,6 +195,7 @@ class Node final : public Object {
   bool _activeInHierarchy = true;
   bool _ignoresPointer = false;
   bool _clipsChildren = false;
+  bool _confinedVertically = false;
   bool _selectable = false;
   bool _fitsPreferredSize = false;
   bool _layoutDirty = false;

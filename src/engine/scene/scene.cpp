@@ -24,6 +24,10 @@ Scene*& CurrentScene() {
 Node* FindHit(Node& node, const Affine& parentToScene, Vector2 point, bool insideClips) {
   if (!node.ActiveSelf() || node.IgnoresPointer()) return nullptr;
   const Affine toScene = parentToScene * node.LocalToParent();
+  if (node.ConfinedVertically()) {
+    const Box reach = toScene.Bounds(node.ConfinementBox());
+    if (point.y < reach.y || point.y >= reach.Bottom()) return nullptr;
+  }
   const std::optional<Affine> toLocal = toScene.Inverse();
   if (!toLocal) return nullptr;
 
