@@ -78,7 +78,14 @@ class KilledWhileSavingTest : public testing::Test {
  protected:
   /// Starts a saving process, kills it after a random number of answers and a random pause, and
   /// gives its data folder and the answers that it had saved.
-  std::pair<std::filesystem::path, Answered> KillASavingProcess() {
+  struct Killed {
+    std::filesystem::path Folder;
+    Answered Saved;
+    /// As `waitpid` gives it.
+    int Status = 0;
+  };
+
+  Killed KillASavingProcess() {
     int pipe_ends[2];
     EXPECT_EQ(pipe(pipe_ends), 0);
     std::fflush(nullptr);
@@ -116,7 +123,7 @@ class KilledWhileSavingTest : public testing::Test {
     std::fclose(told);
     int status = 0;
     waitpid(child, &status, 0);
-    return {folder, saved};
+    return {folder, saved, status};
   }
 
   RandomGenerator _random{1};
@@ -124,9 +131,9 @@ class KilledWhileSavingTest : public testing::Test {
 
 TEST_F(KilledWhileSavingTest, StartsAgainWithEverySavedAnswer) {
   for (int kill = 0; kill < Kills() && !HasFailure(); ++kill) {
-    const auto [folder, saved] = KillASavingProcess();
+    const auto [folder, saved, status] = KillASavingProcess();
     ASSERT_FALSE(folder.empty());
-    ASSERT_FALSE(saved.empty());
+    ASSERT_FALSE(saved.empty()) << "The saving process ended by itself with status " << status;
 
     Testing::VeskApp app;
     app.Shutdown();
