@@ -9,6 +9,7 @@
 #include "reports/seeded_usage.h"
 #include "reports/usage/plexa_usage_dialog.h"
 #include "reports/usage/usage_dialog.h"
+#include "support/file_faults.h"
 #include "support/test_app.h"
 #include "support/test_cloud.h"
 
@@ -76,6 +77,13 @@ TEST(UsageDialog, StepsAcrossYearsAndDeletesMonths) {
 
   app.Click("Delete");
   app.Click("No");
+  app.ExpectLog("Failed to delete the usage of 2020-01");
+  {
+    const FileFaults faults(0, FileFaults::Extent::FromThenOn);
+    app.Click("Delete");
+    app.Click("Yes");
+  }
+  EXPECT_EQ(MonthShown(dialog), "2020-01");
   for (const std::string month : {"2020-01", "2020-05", "2019-11"}) {
     app.Click("Delete");
     EXPECT_TRUE(app.Shows("Are you sure you want to delete " + month + "?"));
