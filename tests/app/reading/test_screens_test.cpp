@@ -86,15 +86,20 @@ class TestScreensTest : public testing::Test {
 };
 
 TEST_F(TestScreensTest, TheFixtureStoryRunsFromPreviewToResults) {
+  // Everything is within reach in a 4:3 window too.
+  _app.Resize(1024, 768);
   _app.Click("Prediction");
   _app.WaitFor<Prediction>();
+  _app.SaveScreenshot("prediction-1024");
   _app.Pick(WrongPrediction);
   _app.Click(_app.Next());
 
   _app.WaitFor<Read>();
   while (_app.Next()) _app.Click(_app.Next());
+  _app.SaveScreenshot("read-last-page-1024");
   _app.Click("Test");
   ASSERT_TRUE(_app.Screen<PredictionTest>());
+  _app.SaveScreenshot("prediction-check-1024");
   Answer(RightPrediction);
   _app.WaitFor([&] { return !_app.Screen<PredictionTest>(); });
 
@@ -103,7 +108,9 @@ TEST_F(TestScreensTest, TheFixtureStoryRunsFromPreviewToResults) {
   EXPECT_EQ(_app.Find<PageProgress>()->Current(), 3);
   AnswerRightlyUpTo(QuestionType::SequenceLast);
   WaitForQuestion(QuestionType::LiteralRecall);
+  _app.SaveScreenshot("test-question-1024");
   Answer("A bag.");
+  _app.SaveScreenshot("test-hint-1024");
   _app.Click("Test");
   AnswerRightlyUpTo(QuestionType::Solution);
   WaitForQuestion(QuestionType::Opinion);
