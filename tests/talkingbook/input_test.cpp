@@ -1,5 +1,6 @@
 #include "frame/scanning/scan_group.h"
 #include "frame/window/window.h"
+#include "resources/media/sound.h"
 #include "talking_fixture.h"
 #include "talkingbook/document/glossary.h"
 #include "talkingbook/popups/glossary_popup.h"
@@ -38,6 +39,17 @@ class InputTest : public TalkingFixture {
         "<word glossary='true' AudioEnd='900'>kite</word>"
         "<word music='true' AudioEnd='1300'>hums</word><word AudioEnd='1700'>over</word>"
         "<word AudioEnd='2100'>Robots.</word></phrase>");
+  }
+
+  /// Those not yet purged.
+  int SoundsOnPage() const {
+    int count = 0;
+    const std::function<void(const Engine::Node&)> visit = [&](const Engine::Node& node) {
+      if (node.Name() == "Sound" && !node.Destroyed()) ++count;
+      for (const auto& child : node.Children()) visit(*child);
+    };
+    visit(*_page->SceneObject());
+    return count;
   }
 
   Ref<TalkingText> _text;
@@ -113,6 +125,7 @@ TEST_F(InputTest, SyllablesLightOneASecondAndThenTheWordIsSpoken) {
   const auto isLit = [&](const char* syllable) {
     return _app.Find<Text>(syllable)->BackColor().A != 0;
   };
+  const int sounds = SoundsOnPage();
   _app.Tap("Robots.");
   _app.AdvanceSeconds(1.8);
   EXPECT_FALSE(_app.Shows("Robots."));
@@ -122,6 +135,7 @@ TEST_F(InputTest, SyllablesLightOneASecondAndThenTheWordIsSpoken) {
   EXPECT_THAT(Watch(2), ElementsAre("Robots."));
   EXPECT_FALSE(_app.Shows("Ro"));
   EXPECT_EQ(_app.Dispatched(TalkingText::SingleWordFinished()).size(), 1U);
+  EXPECT_EQ(SoundsOnPage(), sounds) << "The syllables' recording is left behind";
 }
 
 TEST_F(InputTest, ScanningWaitsUntilASelectedTextHasBeenRead) {
@@ -158,6 +172,7 @@ TEST_F(InputTest, ThePageCanGoAtAnyMoment) {
       _app.Step(3);
       EXPECT_FALSE(_text->IsSpeechPlaying());
       EXPECT_FALSE(_app.Find<WordPopup>());
+      EXPECT_FALSE(_page->GlossarySound()) << "The glossary's player outlives the page";
       EXPECT_THAT(_page->Finished, IsEmpty());
       _page = _app.Show<Page>();
       Build();
