@@ -30,8 +30,8 @@ constexpr double OpenListHeight = 384;
 constexpr double PasswordY = 200;
 constexpr double PasswordWidth = 240;
 constexpr int PasswordZ = 1000;
-/// A light red, as the pure one cannot be read on the slate of the dialog.
-constexpr Color WarningColor{255, 184, 176};
+/// A pale red: on the slate of the dialog the pure one, and any stronger tint, stays under 4.5:1.
+constexpr Color WarningColor{255, 236, 232};
 constexpr double WarningIndent = 26;
 constexpr double WarningY = 243;
 constexpr double HintY = 175;
