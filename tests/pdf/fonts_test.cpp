@@ -68,6 +68,24 @@ TEST_F(PdfFontsTest, ASubsetHoldsTheUsedOutlinesWithTheirComponentsAndNoOthers) 
   }
 }
 
+TEST_F(PdfFontsTest, AFontThatShowsNothingHasAValidEmptyMapAndOnlyGlyphZero) {
+  const auto font = document.GetFontReference(kTextFont).As<PdfTrueTypeFont>();
+  document.AddPage();
+  WriteAndCheck();
+  const std::string map =
+      RunTool({"qpdf", fmt::format("--show-object={}", font->ToUnicodeObjectId()),
+               "--filtered-stream-data", file})
+          .output;
+  EXPECT_THAT(map,
+              HasSubstr("begincodespacerange\r\n<0000><ffff>\r\nendcodespacerange\r\nendcmap"));
+  EXPECT_THAT(font->GetFontDescendantText(), ::testing::Not(HasSubstr("/W")));
+
+  Files::Write(folder / "subset.ttf", font->CreateFontSubset());
+  const ToolResult wrong =
+      RunTool({"/usr/bin/python3", "-c", kCompareOutlines, kTextFont, folder / "subset.ttf"});
+  EXPECT_EQ(wrong.output, "[]\n") << wrong.errors;
+}
+
 TEST_F(PdfFontsTest, AFontThatIsCutOrUnsoundIsRefused) {
   const std::string font = Files::Read(kTextFont);
   for (const size_t length : {size_t{0}, size_t{100}, font.size() / 2, font.size() - 8}) {
