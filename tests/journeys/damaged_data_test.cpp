@@ -123,13 +123,13 @@ struct Refusal {
 TEST(DamagedDataTest, AFolderThatIsFullOrReadOnlyLeavesTheStudentAtWork) {
   for (const Refusal refusal : {Refusal{"full", ENOSPC}, Refusal{"read-only", EROFS}}) {
     SCOPED_TRACE(refusal.Name);
+    const Files before = Pristine();
     Testing::VeskApp app;
     app.AllowLog(std::strerror(refusal.Error));
     Base::Files::SetFaultInjector([&](Base::Files::Operation operation, const fs::path& path) {
       const bool reads = operation == Base::Files::Operation::Read;
       return reads || path.filename() == "error log.txt" ? 0 : refusal.Error;
     });
-    const Files before = Pristine();
     RestartOn(app, before);
 
     const Ref<Story> story = app.OpenFixtureStory();
