@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/shell/assets/vesk_resources.h"
 #include "app/shell/content/question.h"
 #include "app/shell/content/story_resources.h"
 #include "app/shell/content/writing.h"
@@ -150,6 +151,37 @@ TEST_F(TitlePageTest, LeavingWhileItLoadsLeavesNoDialogBehind) {
     _app.GoTo(VeskPage::Intro);
     EXPECT_EQ(_app.Main().TopView(), _app.Screen<Intro>()) << frames;
     EXPECT_FALSE(_app.Find<ModalDialog>() || _app.Find<BookLauncher>()) << frames;
+  }
+}
+
+TEST_F(TitlePageTest, LeavingAtAnyMomentSilencesItAndFreesIt) {
+  const auto music = VeskResources::Sounds::Music::Loop()->Filename();
+  const std::function<void()> openings[] = {
+      [&] { _app.Click("Radio Nine"); },
+      [&] { _app.OpenStory("Radio Nine", 1), _app.GoTo(VeskPage::StoryTitle2); },
+      [&] {
+        const auto story = _app.OpenFixtureStory();
+        _app.Main().SetAnswered(QuestionType::Prediction,
+                                story->GetQuestion(QuestionType::Prediction)->Answer());
+        _app.GoTo(VeskPage::StoryTitle2);
+      },
+  };
+  for (const auto& open : openings) {
+    for (const double seconds : {0.0, 0.5, 1.5, 4.0}) {
+      open();
+      _app.AdvanceSeconds(seconds);
+      const Weak<BookLauncher> page = _app.Screen<BookLauncher>();
+      ASSERT_FALSE(page.Expired()) << seconds;
+      // Back to the chapters first, and asked first once there are answers.
+      while (_app.Screen<BookLauncher>()) {
+        ClickExit();
+        if (_app.Shows("Are you sure you want to Exit?")) _app.Click("Yes");
+      }
+      _app.AdvanceSeconds(3);
+      EXPECT_TRUE(_app.Screen<Intro>()) << seconds;
+      EXPECT_THAT(_app.Playing(), testing::ElementsAre(music)) << seconds;
+      EXPECT_TRUE(page.Expired()) << seconds;
+    }
   }
 }
 
