@@ -178,6 +178,18 @@ TEST_F(InputTest, ThePageCanGoAtAnyMoment) {
       Build();
     }
   }
+
+  // And while a switch has it read, with the scanning highlight on it.
+  _page->Scanning()->Add(_text);
+  _app.UseSwitches(ScanType::SingleSwitch, AuditoryCueType::Speech);
+  _app.ScanTo(_text);
+  _app.PressSelectSwitch();
+  _app.AdvanceSeconds(0.6);
+  ASSERT_TRUE(_text->IsSpeechPlaying());
+  _page->Purge();
+  _app.AdvanceSeconds(3);
+  EXPECT_FALSE(_text->IsSpeechPlaying());
+  EXPECT_THAT(_page->Finished, IsEmpty());
 }
 
 }  // namespace
