@@ -6,6 +6,7 @@
 #include "app/reading/reading_app.h"
 #include "app/reading/screens/read.h"
 #include "app/reading/vocabulary/story_vocab.h"
+#include "app/shell/content/story_resources.h"
 #include "app/shell/screens/book_launcher.h"
 #include "app/shell/screens/intro.h"
 #include "app/shell/screens/toc_button.h"
@@ -36,6 +37,21 @@ class OneSwitchTest : public testing::Test {
     _app.SelectWithSwitches("Write");
   }
 
+  /// From the title page to the shelf, through the reading, the writing and the results.
+  void ReadAndWrite() {
+    _app.SelectWithSwitches("Read & Write");
+    ReadToTheEnd();
+    Testing::WritingStudent writer(_app, Hand::Switches);
+    _app.WaitFor<StoryWrite>();
+    writer.WriteUntil(WritingPages::Read);
+    _app.WaitFor([&] { return static_cast<bool>(_app.Find<Firework>()); });
+    writer.PressNext();
+
+    _app.WaitFor<ViewResultsDialog>();
+    _app.SelectWithSwitches("OK");
+    _app.WaitFor<Intro>();
+  }
+
   Testing::ReadingApp _app;
   Testing::LessonStudent _lessons{_app};
 };
@@ -55,18 +71,7 @@ TEST_F(OneSwitchTest, TakesAStudentFromTheShelfThroughAPartAndBack) {
   _lessons.TakePreTeachLesson();
   ASSERT_TRUE(_app.Screen<BookLauncher>());
 
-  _app.SelectWithSwitches("Read & Write");
-  ReadToTheEnd();
-  Testing::WritingStudent writer(_app, Hand::Switches);
-  _app.WaitFor<StoryWrite>();
-  writer.WriteUntil(WritingPages::Read);
-  _app.WaitFor([&] { return static_cast<bool>(_app.Find<Firework>()); });
-  writer.PressNext();
-
-  _app.WaitFor<ViewResultsDialog>();
-  _app.SelectWithSwitches("OK");
-  _app.WaitFor([&] { return !_app.Find<ViewResultsDialog>(); });
-  _app.WaitFor<Intro>();
+  ReadAndWrite();
 
   std::map<std::string, int> scores;
   for (const Ref<Results>& record : _app.StoredResults()) {
@@ -76,6 +81,23 @@ TEST_F(OneSwitchTest, TakesAStudentFromTheShelfThroughAPartAndBack) {
   EXPECT_THAT(scores, testing::ElementsAre(testing::Pair("Pre-Teach", 48),
                                            testing::Pair("Radio Nine", 10)));
 }
+
+class EveryPartTest : public OneSwitchTest, public testing::WithParamInterface<int> {
+ public:
+  static constexpr int PartsOfAStory = 3;
+};
+
+TEST_P(EveryPartTest, IsReadAndWrittenWithOneSwitch) {
+  const Ref<Story> story = StoryResources::Stories().at(GetParam() / PartsOfAStory);
+  _app.OpenStory(story, GetParam() % PartsOfAStory);
+  ReadAndWrite();
+  const auto records = _app.StoredResults();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]->Activity(), story->MainTitle());
+  EXPECT_EQ(records[0]->Partial(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, EveryPartTest, testing::Range(0, 24));
 
 }  // namespace
 }  // namespace Vesk
