@@ -40,8 +40,10 @@ TEST_F(TitlePageTest, AStudentPicksABookAndAChapterAndLeavesTheSameWay) {
   _app.SaveScreenshot("title-chapters");
 
   _app.Tap("Big News");
-  _app.WaitForText("Vocabulary");
+  // The lesson takes the chapter's words from its glossary as soon as it can be chosen.
+  _app.WaitFor([&] { return _app.Shows("Vocabulary"); });
   EXPECT_FALSE(_app.Main().CurrentStory()->GetGlossary()->Keys().empty());
+  _app.WaitForText("Vocabulary");
   EXPECT_TRUE(_app.Screen<BookLauncher>()->GlossarySound());
   EXPECT_EQ(_app.Main().OpenResults()->Activity(), "Radio Nine");
   EXPECT_EQ(_app.Main().OpenResults()->Category(), "Chapters 3 & 4");
