@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "base/paths.h"
 #include "data/sample_run.h"
-#include "data/store/results_index.h"
 #include "support/test_app.h"
 
 namespace Testing {
@@ -12,18 +10,7 @@ constexpr int kStoredRuns = 2000;
 
 Ref<UserIcon> StudentWithManyRuns(TestApp& app) {
   const Ref<UserIcon> student = app.SignIn("Ann");
-  const Ref<Results> first = SampleRun(student, "Story 0", {true});
-  first->Save(true);
-  const auto folder = Paths::Data() / "Users/Ann/Results";
-  ResultsIndex index(student);
-  for (int run = 1; run < kStoredRuns; ++run) {
-    const auto record = SampleRun(student, "Story " + std::to_string(run % 8), {true, false});
-    record->SetId(std::string(28, 'a') + std::to_string(1000 + run));
-    record->SetStartTime(record->StartTime().AddDays(-run));
-    index.Put(*record);
-    std::filesystem::copy_file(folder / (first->Id() + ".xml"), folder / (record->Id() + ".xml"));
-  }
-  index.SaveLog();
+  StoreManyRuns(student, kStoredRuns);
   return student;
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -26,11 +27,12 @@ constexpr TimeSpan IdleFrameInterval = TimeSpan::FromMilliseconds(50);
 /// Bridges the short pauses within a sequence of animations and sounds.
 constexpr TimeSpan TimeUntilIdle = TimeSpan::FromSeconds(1);
 
-void RunFrames(SdlHost& host, Scene& scene, FrameLoop& loop) {
+void RunFrames(SdlHost& host, Scene& scene, FrameLoop& loop, const DesktopProbe& probe) {
   TimeSpan lastBusy = Clock::Elapsed();
   while (host.PumpEvents(scene)) {
     const TimeSpan start = Clock::Elapsed();
     if (loop.RunFrame()) lastBusy = start;
+    if (probe.afterFrame && !probe.afterFrame(Clock::Elapsed() - start)) return;
 
     if (start - lastBusy > TimeUntilIdle) {
       host.WaitForEvent(start + IdleFrameInterval - Clock::Elapsed());
@@ -41,26 +43,29 @@ void RunFrames(SdlHost& host, Scene& scene, FrameLoop& loop) {
   }
 }
 
-void Run(const std::string& title, const std::function<void(Scene&)>& populate) {
+void Run(const std::string& title, const std::function<void(Scene&)>& populate,
+         const DesktopProbe& probe) {
   if (!Files::IsFolder(Paths::Content())) {
     throw std::runtime_error("The content folder is missing: " + Paths::Content().string());
   }
   const DataFolderLock lock(Paths::Data());
   CrashReports::Install();
-  SdlHost host(title);
+  const std::unique_ptr<SdlHost> host =
+      probe.makeHost ? probe.makeHost(title) : std::make_unique<SdlHost>(title);
   const std::shared_ptr<AudioOutput> soundCard = AudioOutput::Open();
   Scene scene;
-  FrameLoop loop(scene, host);
+  FrameLoop loop(scene, *host);
   populate(scene);
-  RunFrames(host, scene, loop);
+  RunFrames(*host, scene, loop, probe);
   loop.Shutdown();
 }
 
 }  // namespace
 
-int RunOnDesktop(const std::string& title, const std::function<void(Scene&)>& populate) {
+int RunOnDesktop(const std::string& title, const std::function<void(Scene&)>& populate,
+                 const DesktopProbe& probe) {
   try {
-    Run(title, populate);
+    Run(title, populate, probe);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", title, error.what());
