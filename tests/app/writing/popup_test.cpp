@@ -43,6 +43,19 @@ TEST_F(WritingPopupTest, AReasonRunsOnInLowerCaseUnlessItBeginsWithAName) {
   EXPECT_TRUE(std::isupper(_ann.Row(WritingAnswer::Valid)->ToString().front()));
 }
 
+TEST_F(WritingPopupTest, ContentThatIsMissingLeavesOutItsLineOrRow) {
+  _ann.WriteUntil(WritingPages::Reason1);
+  WritingSegments& reason = *_ann.Screen().Opinion()->Reason1;
+  const ScopeExit restore([&reason, real = reason] { reason = real; });
+  reason.Instruction = nullptr;
+  reason.Choice = nullptr;
+
+  _ann.Screen().ShowPage(static_cast<int>(WritingPages::Reason1));
+  EXPECT_EQ(_ann.Popup().GetText().size(), 1u) << "the narrator's lead-in alone";
+  EXPECT_EQ(_ann.Popup().Radios().size(), 2u);
+  EXPECT_FALSE(_ann.Row(WritingAnswer::Valid));
+}
+
 TEST_F(WritingPopupTest, AConclusionDistractorLacksItsLeadIn) {
   const WritingExamples& examples = _ann.Popup().Alt()->Examples();
   const Phrase& whole = *examples.Conclusion.at(0);
