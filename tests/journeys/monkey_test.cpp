@@ -11,6 +11,8 @@
 #include "controls/button.h"
 #include "controls/dialogs/pdf_dialog.h"
 #include "controls/native_control.h"
+#include "controls/options/drop_list.h"
+#include "engine/widgets/dropdown.h"
 #include "support/on_screen.h"
 #include "support/vesk_app.h"
 #include "userdialogs/login/login.h"
@@ -35,7 +37,14 @@ class MonkeyTest : public testing::TestWithParam<int> {
     // The user's guide and printing would open another program.
     setenv("PATH", "", 1);
     _app.AllowLog("xdg-open");
+    // There is no Plexa server to sign in to.
+    _app.AllowLog("No Plexa server is set up");
     _app.UseSwitches(ScanType::DoubleSwitch);
+    // Random inputs seldom finish a reading, so every third seed begins at the writing.
+    if (GetParam() % 3 == 2) {
+      _app.OpenStory("Radio Nine");
+      _app.GoTo(VeskPage::StoryWrite);
+    }
   }
   ~MonkeyTest() override { setenv("PATH", _path.c_str(), 1); }
 
@@ -65,6 +74,23 @@ class MonkeyTest : public testing::TestWithParam<int> {
     _app.AdvanceSeconds(_random.NextDouble() * 0.3);
   }
 
+  /// An open list of choices takes a tap anywhere, which closes it.
+  bool IsAListOpen() const {
+    return std::ranges::any_of(_app.FindAll<DropList>(), [](const Ref<DropList>& list) {
+      return list->GetDropdown() && list->GetDropdown()->IsOpen();
+    });
+  }
+
+  /// The names of the views on top, top-most first.
+  std::string TopViews() const {
+    std::string names;
+    for (const Ref<View>& view : _app.Main().ReversedViews()) {
+      const View& shown = *view;
+      names += TypeName(typeid(shown)) + " ";
+    }
+    return names;
+  }
+
   /// Whether a teacher's dialog is open. Students reach none of them with the switches, for the
   /// menu bar is not scanned, and the login dialog is not scanned either.
   bool IsTeachersTurn() const {
@@ -79,7 +105,7 @@ class MonkeyTest : public testing::TestWithParam<int> {
         std::ranges::any_of(_app.FindAll<NativeControl>(), [](const auto& control) {
           return control->Active() && !Testing::OnScreen::IsCovered(control->SceneObject());
         });
-    if (!tappable) return false;
+    if (!tappable) return IsAListOpen();
     if (IsTeachersTurn() || _app.Prefs().GetScanType() == ScanType::Disabled) return true;
     for (int step = 0; step < 120 && !_app.Highlighted(); ++step) {
       _app.PressNextSwitch();
@@ -120,8 +146,10 @@ TEST_P(MonkeyTest, LeavesAWayOutOfEveryScreen) {
     OneInput();
     if (input % 25 == 0) {
       _app.Settle();
+      if (!HasAWayOut()) _app.SaveScreenshot(fmt::format("monkey-{}-{}", GetParam(), input));
       ASSERT_TRUE(HasAWayOut()) << "after input " << input << " of seed " << GetParam() << ", on "
-                                << testing::PrintToString(_app.VisibleTexts());
+                                << testing::PrintToString(_app.VisibleTexts()) << " under "
+                                << TopViews();
     }
   }
 }
