@@ -78,6 +78,14 @@ TEST(TextLayout, BreaksLinesAndCountsInUtf16Units) {
   EXPECT_THAT(LineStarts("one two", static_cast<float>(WidthOf("one two"))), ElementsAre(0));
 }
 
+TEST(TextLayout, OneLineIsShapedOnceForEveryAlignment) {
+  TextStyle centred = Andika();
+  centred.align = TextAlign::Center;
+  EXPECT_EQ(LayOutText("kite", Andika()), LayOutText("kite", centred));
+  EXPECT_NE(LayOutText("kite\nhums", Andika()), LayOutText("kite\nhums", centred));
+  EXPECT_NE(LayOutText("kite hums", Andika(), 30), LayOutText("kite hums", centred, 30));
+}
+
 TEST(TextLayout, MarkupIsShownUnlessAskedFor) {
   TextStyle marked = Andika();
   marked.markup = true;

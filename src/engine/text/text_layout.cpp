@@ -30,6 +30,14 @@ struct RequestHash {
   }
 };
 
+bool IsOneLine(std::string_view text) {
+  constexpr std::string_view LineSeparator = "\u2028";
+  constexpr std::string_view ParagraphSeparator = "\u2029";
+  return text.find_first_of("\n\r") == std::string_view::npos &&
+         text.find(LineSeparator) == std::string_view::npos &&
+         text.find(ParagraphSeparator) == std::string_view::npos;
+}
+
 /// Two generations of layouts. When the newer one is full it replaces the older one, so whatever
 /// was not asked for during a whole generation is dropped.
 class LayoutCache {
@@ -74,6 +82,8 @@ std::shared_ptr<const TextLayout> LayOutText(std::string_view text, const TextSt
   static LayoutCache cache;
   Request request{std::string(text), style, wrapWidth >= 0 ? wrapWidth : -1};
   request.style.size = style.size >= MinSize ? std::min(style.size, MaxSize) : MinSize;
+  // One line sits alike in every alignment, so a word measured before it is shown is shaped once.
+  if (request.wrapWidth < 0 && IsOneLine(request.text)) request.style.align = TextAlign::Left;
   return cache.Get(std::move(request));
 }
 
