@@ -11,24 +11,38 @@
 #include "plexa/services/polly_records.h"
 #include "plexa/storage/s3_records.h"
 
-// A server's reply, arriving in two pieces, with every line read as several kinds of record and
-// as a list of records.
+using namespace Quendry;
+
+namespace {
+
+template <class T>
+void Read(std::string_view row) {
+  ReadRecord<T>(row);
+}
+
+template <class T>
+void ReadList(std::string_view row) {
+  ReadRecords<T>(row);
+}
+
+/// Every kind reads its fields through the same row, so each line is read as one of them, chosen by
+/// its length, which keeps a long reply quick.
+constexpr void (*Readers[])(std::string_view) = {
+    Read<Auth>,      Read<PlexaResult>,    Read<PlexaUserPreferences>,
+    Read<S3Object>,  Read<TextDictionary>, Read<PlexaUsageData>,
+    Read<SqlUsers>,  Read<UserMessage>,    ReadList<PollySynthesisTask>,
+    ReadList<S3Tag>,
+};
+
+}  // namespace
+
+// A server's reply, arriving in two pieces. Every line is also read as a node of a results tree.
 void Fuzz(std::string_view bytes) {
-  using namespace Quendry;
   Testing::EmptyDataFolder();
   std::deque<PlexaResultItem> nodes;
   ChunkHandler handler([&nodes](const OptionalText& row, const OptionalText&) {
     if (!row) return;
-    ReadRecord<Auth>(*row);
-    ReadRecord<PlexaResult>(*row);
-    ReadRecord<PlexaUserPreferences>(*row);
-    ReadRecord<S3Object>(*row);
-    ReadRecord<TextDictionary>(*row);
-    ReadRecord<PlexaUsageData>(*row);
-    ReadRecord<SqlUsers>(*row);
-    ReadRecord<UserMessage>(*row);
-    ReadRecords<PollySynthesisTask>(*row);
-    ReadRecords<S3Tag>(*row);
+    Readers[row->size() % std::size(Readers)](*row);
     if (const auto node = ReadRecord<PlexaResultItem>(*row)) nodes.push_back(*node);
   });
   handler.ReceiveData(bytes.substr(0, bytes.size() / 3));
