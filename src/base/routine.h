@@ -179,7 +179,7 @@ constexpr bool kSafeParameters = true;
 template <class First, class... Rest>
 constexpr bool kSafeParameters<First, Rest...> =
     (kOwnsItsValue<First> || std::is_polymorphic_v<std::remove_reference_t<First>>) &&
-    (kOwnsItsValue<Rest> && ...);
+    std::conjunction_v<std::bool_constant<kOwnsItsValue<Rest>>...>;
 
 }  // namespace Detail
 

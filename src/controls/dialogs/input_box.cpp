@@ -32,9 +32,9 @@ void InputBox::Init(Window& window, Ref<IInputBoxHandler> handler, const Ref<Tex
                     const Ref<TextResource>& prompt, int extraHeight, TextBoxType type,
                     KeyboardAutoCaps autoCaps) {
   const int top = ControlPreferences::UsesVirtualKeyboard(window) ? RaisedY : InputBoxY;
-  ModalDialog::Init(
-      window, title,
-      Rect(InputBoxX, top - extraHeight / 2, InputBoxWidth, InputBoxHeight + extraHeight));
+  const int raise = extraHeight / 2;
+  ModalDialog::Init(window, title,
+                    Rect(InputBoxX, top - raise, InputBoxWidth, InputBoxHeight + extraHeight));
   _handler = std::move(handler);
 
   _ok = ButtonRow::MakeOk(*this);

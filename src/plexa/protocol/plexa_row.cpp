@@ -90,7 +90,9 @@ void PlexaRow::ReadAll(TextDictionary& texts) {
 
 const JsonValue* PlexaRow::Member(std::string_view key, bool emptyCounts) const {
   const JsonValue* value = Json::Find(*_members, key);
-  if (!value || value->is_null() || (!emptyCounts && *value == "")) return nullptr;
+  const bool emptyText =
+      value && value->is_string() && value->get_ref<const std::string&>().empty();
+  if (!value || value->is_null() || (!emptyCounts && emptyText)) return nullptr;
   return value;
 }
 

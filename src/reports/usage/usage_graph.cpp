@@ -33,13 +33,18 @@ constexpr double CaptionLinesPerPage = 38;
 constexpr double HeadingY = 20;
 
 constexpr Color BandColor{20, 10, 10, 10};
+
+/// Whole pixels, so that every column is as wide as the others.
+int ColumnWidthFor(Size size) {
+  return ToInt(size.Width - AxisX - RightMargin) / Columns;
+}
 constexpr Color BarColor{200, 0, 0, 255};
 
 }  // namespace
 
 struct UsageGraph::Plot {
   Plot(Size size, int days, int scaleMinutes)
-      : ColumnWidth(ToInt(size.Width - AxisX - RightMargin) / Columns),
+      : ColumnWidth(ColumnWidthFor(size)),
         Right(AxisX + (ColumnWidth + ColumnGap) * days),
         Base(size.Height - Margin),
         Height(size.Height - 2 * Margin),
