@@ -67,6 +67,7 @@ std::vector<PixelBox> DamageTracker::Advance(const Scene& scene) {
   for (DrawItem& item : _current.items) {
     const int index = PreviousIndexOf(item, static_cast<size_t>(highestIndex + 1));
     if (index < 0) {
+      TrackArrival(item);
       AddDamage(damage, item.reach);
       continue;
     }
@@ -98,6 +99,15 @@ int DamageTracker::PreviousIndexOf(const DrawItem& item, size_t guess) {
   }
   const auto found = _previousIndexes.find(item.graphicId);
   return found != _previousIndexes.end() ? found->second : -1;
+}
+
+void DamageTracker::TrackArrival(DrawItem& item) {
+  // A picture that appears at an angle is most likely on its way, as the back of a turning page
+  // is: it is drawn the quick way until it comes to rest.
+  if (std::holds_alternative<PictureContent>(item.content) && item.snapped.IsEmpty()) {
+    _lastChanges[item.graphicId] = _frame;
+    item.animating = true;
+  }
 }
 
 void DamageTracker::TrackMotion(DrawItem& item, const DrawItem& before) {

@@ -21,6 +21,7 @@ class DamageTracker {
  private:
   /// The item's index in the previous list, or -1. `guess` is tried first.
   int PreviousIndexOf(const DrawItem& item, size_t guess);
+  void TrackArrival(DrawItem& item);
   void TrackMotion(DrawItem& item, const DrawItem& before);
 
   DisplayList _current;

@@ -8,6 +8,7 @@
 #include "engine/render/display_list.h"
 #include "engine/render/nine_slice.h"
 #include "engine/render/picture_cache.h"
+#include "engine/render/sheared_picture.h"
 #include "engine/text/text_drawing.h"
 
 namespace Engine {
@@ -44,20 +45,26 @@ std::shared_ptr<Texture> BestTexture(const DrawItem& item, const PictureContent&
   return twin ? twin : picture.texture;
 }
 
-/// Cheaper while the picture moves. A turning page, which is sheared and fills half the screen,
-/// goes unfiltered: that halves the cost of its frames.
+/// A turning page: sheared, moving, and often half the screen. It goes unfiltered, by a painter of
+/// its own.
+bool IsTurningPage(const DrawItem& item) {
+  return item.animating && item.transform.yx != 0 && KeepsColumnsUpright(item.transform);
+}
+
+/// Cheaper while the picture moves.
 cairo_filter_t FilterFor(const DrawItem& item) {
   if (!item.animating) return CAIRO_FILTER_GOOD;
-  const bool sheared = item.transform.yx != 0 && item.transform.xy == 0;
-  return sheared ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
+  return IsTurningPage(item) ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
 }
 
 /// Draws an item's content once: as it is, or as the coloured copy of an effect.
 class ContentPainter {
  public:
-  ContentPainter(cairo_t* context, const DrawItem& item, PictureCache& cache, const Effect* effect)
+  ContentPainter(cairo_t* context, const DrawItem& item, const PixelBox& area, PictureCache& cache,
+                 const Effect* effect)
       : _context(context),
         _item(item),
+        _area(area),
         _cache(cache),
         _isEffect(effect != nullptr),
         _color(effect ? effect->color : item.color),
@@ -120,8 +127,10 @@ class ContentPainter {
   }
 
  private:
+  Affine ItemToUser() const { return _item.transform * Affine::Translation(_offset); }
+
   void EnterItemSpace() const {
-    const Affine m = _item.transform * Affine::Translation(_offset);
+    const Affine m = ItemToUser();
     const cairo_matrix_t matrix{m.xx, m.yx, m.xy, m.yy, m.dx, m.dy};
     cairo_transform(_context, &matrix);
   }
@@ -150,9 +159,13 @@ class ContentPainter {
                                .height = texture.Height(),
                                .tint = _color,
                                .silhouette = _isEffect};
+    cairo_surface_t* surface = _cache.Get(texture, tinted);
+    if (IsTurningPage(_item) && sourceBorders.IsZero() &&
+        PaintShearedPicture(_context, surface, _item.box, ItemToUser(), _area, _alpha)) {
+      return;
+    }
     EnterItemSpace();
-    PaintNineSlice(_context, _cache.Get(texture, tinted), sourceBorders, _item.box, borders,
-                   FilterFor(_item), _alpha);
+    PaintNineSlice(_context, surface, sourceBorders, _item.box, borders, FilterFor(_item), _alpha);
   }
 
   void AddColorStop(cairo_pattern_t* gradient, double at, Rgba color) const {
@@ -174,6 +187,8 @@ class ContentPainter {
 
   cairo_t* _context;
   const DrawItem& _item;
+  /// The part of the item to draw, in user space.
+  const PixelBox& _area;
   PictureCache& _cache;
   bool _isEffect;
   Rgba _color;
@@ -190,14 +205,14 @@ void PaintItem(cairo_t* context, const DrawItem& item, const PixelBox& area, Pic
   cairo_rectangle(context, visible.x, visible.y, visible.width, visible.height);
   cairo_clip(context);
 
-  if (item.shadow.enabled) ContentPainter(context, item, cache, &item.shadow).Paint();
+  if (item.shadow.enabled) ContentPainter(context, item, visible, cache, &item.shadow).Paint();
   if (item.outline.enabled) {
     for (const Vector2 mirror : {Vector2{1, 1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{-1, -1}}) {
       const Effect copy{true, item.outline.color, item.outline.offset * mirror};
-      ContentPainter(context, item, cache, &copy).Paint();
+      ContentPainter(context, item, visible, cache, &copy).Paint();
     }
   }
-  ContentPainter(context, item, cache, nullptr).Paint();
+  ContentPainter(context, item, visible, cache, nullptr).Paint();
   cairo_restore(context);
 }
 
