@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <ranges>
 
 #include "base/random.h"
 #include "engine/graphics/text_graphic.h"
@@ -178,6 +179,33 @@ TEST_F(RendererTest, RedrawsOnlyWhatChanged) {
   ASSERT_EQ(host.LastDamage().size(), 1u);
   EXPECT_EQ(host.LastDamage()[0].Center(), word->SceneBounds().Center());
   EXPECT_LT(host.LastDamage()[0].width, word->GetSize().x + 10);
+}
+
+TEST_F(RendererTest, ATurningPageIsDrawnTheQuickWayUntilItRests) {
+  // Sharp detail, on which unfiltered and smoothed drawing differ nearly everywhere.
+  auto stripes = std::make_shared<Texture>(64, 64);
+  for (int x = 0; x < 64; x += 2) stripes->FillRect(x, 0, 1, 64, {255, 255, 255, 255});
+  host.Resize(400, 300);
+  const std::shared_ptr<Texture> screen = host.DrawEveryFrame();
+  const auto differingPixels = [&] {
+    const std::shared_ptr<Texture> careful = host.Screenshot();
+    return std::ranges::count_if(std::views::iota(size_t{0}, screen->Data().size()), [&](size_t i) {
+      return (screen->Data()[i] & 0xFFFFFF) != (careful->Data()[i] & 0xFFFFFF);
+    });
+  };
+  host.Step();
+
+  // Even in the frame in which it appears, as the back of a page does when it passes upright.
+  const Ref<Node> page = AddImage(host.Root(), {100, 50, 127, 200}, Rgba::White(), stripes);
+  page->GetGraphic()->SetSkew({.xx = 0.7, .yx = 0.2});
+  host.Step();
+  EXPECT_GT(differingPixels(), 500);
+  page->GetGraphic()->SetSkew({.xx = 0.6, .yx = 0.23});
+  host.Step();
+  EXPECT_GT(differingPixels(), 500);
+
+  host.Step(6);
+  EXPECT_EQ(differingPixels(), 0);
 }
 
 /// Grows a scene and changes it at random, in every way that shows on screen.
