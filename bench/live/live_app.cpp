@@ -4,7 +4,8 @@
 //
 //     live_app prepare           fills $XDG_DATA_HOME/veskora with 300 students, one of whom has
 //                                2,000 stored runs
-//     live_app run [--empty]     starts the program on that folder and goes through the screens
+//     live_app run [--empty]     starts the program on that folder and goes through the screens;
+//              [--at-1368]       --empty on an empty folder, and --at-1368 without ever enlarging
 //
 // The prepared folder is made with the test harness; everything after that is the program itself.
 
@@ -277,8 +278,8 @@ std::string Ms(double milliseconds) {
 
 class Drive {
  public:
-  Drive(Frames& frames, MeasuredHost*& host, bool withStudents)
-      : _frames(frames), _host(host), _withStudents(withStudents) {}
+  Drive(Frames& frames, MeasuredHost*& host, bool withStudents, bool enlarges)
+      : _frames(frames), _host(host), _withStudents(withStudents), _enlarges(enlarges) {}
 
   void SetWindow(const Ref<VeskWindow>& window) { _window = window; }
 
@@ -349,6 +350,7 @@ class Drive {
   /// The median of a few whole frames, at each size.
   void RedrawWhole(const std::string& name) {
     for (const Engine::Resolution size : {Standard, Large}) {
+      if (size != Standard && !_enlarges) continue;
       Resize(size);
       std::vector<double> drawn;
       for (int round = 0; round < 5; ++round) {
@@ -477,7 +479,8 @@ class Drive {
     const double seconds = MillisecondsSince(start) / 1000;
     Print(fmt::format("CPU while reading aloud ({:.1f} s of narration)", seconds),
           fmt::format("{:.2f} %", (CpuSeconds() - cpuBefore) / seconds * 100), "4 %");
-    Print("Memory (PSS) while reading", fmt::format("{:.1f} MB", pss), "70 MB");
+    Print(fmt::format("Memory (PSS) while reading{}", _enlarges ? ", after 1920 x 1080" : ""),
+          fmt::format("{:.1f} MB", pss), "70 MB");
   }
 
   void ResultsList() {
@@ -537,7 +540,8 @@ class Drive {
       if (round == 0) first = PssMegabytes();
     }
     const double last = PssMegabytes();
-    Print(fmt::format("PSS growth over {} stories opened and closed", Rounds - 1),
+    Print(fmt::format("PSS growth over {} stories opened and closed{}", Rounds - 1,
+                      _enlarges ? ", after 1920 x 1080" : ""),
           fmt::format("{:.1f} MB", last - first), "under 10 MB");
   }
 
@@ -569,6 +573,9 @@ class Drive {
   Weak<VeskWindow> _window;
   MeasuredHost*& _host;
   bool _withStudents;
+  /// Whether whole frames are also drawn at 1920 x 1080. That fills caches, so the memory figures
+  /// are those of a window that was once enlarged.
+  bool _enlarges;
   bool _failed = false;
   double _longestOpening = 0;
   struct Redraw {
@@ -585,13 +592,15 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "prepare") return Prepare();
   if (mode != "run") {
-    fmt::print(stderr, "Usage: live_app prepare | run [--empty]\n");
+    fmt::print(stderr, "Usage: live_app prepare | run [--empty] [--at-1368]\n");
     return 2;
   }
 
   Frames frames;
   MeasuredHost* host = nullptr;
-  Drive drive(frames, host, !(argc > 2 && std::string_view(argv[2]) == "--empty"));
+  const std::vector<std::string_view> options(argv + 2, argv + argc);
+  Drive drive(frames, host, std::ranges::count(options, "--empty") == 0,
+              std::ranges::count(options, "--at-1368") == 0);
   std::thread driver;
   const Engine::DesktopProbe probe{
       .makeHost =
