@@ -33,6 +33,9 @@ STEP_TIMEOUT = 60.0
 POLL = 0.1
 # A region that holds the same pixels this long has finished its fade or slide.
 STILL_FOR = 0.5
+# The login's gears and OK button show some 200 colours each; the sky and hills behind them, at
+# most some 50.
+DRAWN_COLOURS = 100
 # A press that shows no effect for so long was lost, for instance on a control that takes presses
 # only a moment after it shows: Next on a new page does so. Only presses that do no harm when
 # repeated are repeated.
@@ -265,6 +268,10 @@ class Journey:
     def grab(self, regions):
         return b"".join(self.screen.pixels(rect) for rect in regions)
 
+    def colours(self, rect):
+        pixels = self.screen.pixels(rect)
+        return len({pixels[index:index + 4] for index in range(0, len(pixels), 4)})
+
     def still(self, *regions):
         """The regions' pixels once they hold still."""
         state = {"pixels": None, "since": 0.0}
@@ -334,11 +341,13 @@ class Journey:
 
     def run(self):
         self.step = "the login dialog"
-        self.still(LOGIN_GEARS)
         self.wait_until("the window", lambda: subprocess.run(
             ["xdotool", "search", "--name", "^Veskora$"], capture_output=True,
             env=dict(os.environ, DISPLAY=self.display)).returncode == 0)
-        self.still(LOGIN_FIGURE)
+        # The sky comes first, and the dialog over it.
+        self.wait_until("the login dialog's buttons", lambda: all(
+            self.colours(rect) >= DRAWN_COLOURS for rect in (LOGIN_GEARS, LOGIN_OK)))
+        self.still(LOGIN_GEARS, LOGIN_OK, LOGIN_FIGURE)
 
         self.step = "the settings"
         self.click_and_wait(LOGIN_GEARS, OPTIONS_ADD, "the settings", AGAIN_AFTER)
