@@ -4,6 +4,7 @@
 #include "controls/button.h"
 #include "controls/dialogs/modal_dialog.h"
 #include "controls/options/check_box.h"
+#include "ui/text/text.h"
 
 namespace Guide {
 namespace {
@@ -19,7 +20,14 @@ constexpr double MarkGap = 28;
 /// Anything narrower is an icon.
 constexpr double LargestIcon = 80;
 
+/// Before a text or a label, which is read from its left, and where a text keeps its play button.
+Point MarkBefore(const NativeElement& element) {
+  const Rect bounds = element.ActualBounds();
+  return {bounds.X - MarkGap, bounds.Center().Y};
+}
+
 Point MarkOn(const NativeElement& element) {
+  if (dynamic_cast<const Text*>(&element)) return MarkBefore(element);
   const Rect bounds = element.ActualBounds();
   if (bounds.Width > LargestIcon) return bounds.Location();
   return {bounds.Center().X, bounds.Bottom() + MarkGap};
@@ -31,8 +39,7 @@ Point MarkOn(const Testing::TestApp& app, const OnScreen::ShownText& shown) {
     return MarkOn(*button);
   }
   if (!label) label = OnScreen::ElementOf(shown.node);
-  const Rect bounds = label->ActualBounds();
-  return {bounds.X - MarkGap, bounds.Center().Y};
+  return MarkBefore(*label);
 }
 
 }  // namespace
