@@ -19,6 +19,8 @@ constexpr double DialogMargin = 12;
 constexpr double MarkGap = 28;
 /// Anything narrower is an icon.
 constexpr double LargestIcon = 80;
+/// Keeps a mark on the corner of a larger thing off its neighbour on the left.
+constexpr double CornerInset = 12;
 
 /// Before a text or a label, which is read from its left, and where a text keeps its play button.
 Point MarkBefore(const NativeElement& element) {
@@ -29,7 +31,7 @@ Point MarkBefore(const NativeElement& element) {
 Point MarkOn(const NativeElement& element) {
   if (dynamic_cast<const Text*>(&element)) return MarkBefore(element);
   const Rect bounds = element.ActualBounds();
-  if (bounds.Width > LargestIcon) return bounds.Location();
+  if (bounds.Width > LargestIcon) return {bounds.X + CornerInset, bounds.Y};
   return {bounds.Center().X, bounds.Bottom() + MarkGap};
 }
 
