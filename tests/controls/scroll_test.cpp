@@ -4,6 +4,7 @@
 #include "controls/lists/scroll_list.h"
 #include "controls/lists/scroll_list_tree_item.h"
 #include "controls/options_fixture.h"
+#include "engine/image/texture.h"
 #include "resources/font_resource.h"
 #include "ui/text/font_def.h"
 #include "ui/text/text.h"
@@ -248,6 +249,54 @@ TEST_F(ScrollListTest, AnEmojiListAlwaysSelectsInYellow) {
   app.Step(2);
   app.SaveScreenshot("list-emoji");
   EXPECT_EQ(row->BackColor(), Colors::Yellow);
+}
+
+TEST_F(ScrollListTest, RowsThatAreMadeAsTheyComeIntoViewLookAndAnswerAsTheOthers) {
+  // The same rows twice: made whole on the left, and on the right made as they come near the view.
+  const auto late = Make<ScrollList>(*view, 300, 400);
+  late->Place(600, 100);
+  constexpr int Count = 200;
+  for (int index = 0; index < Count; ++index) {
+    const std::string name = fmt::format("Row {}", index);
+    const double height = Row(*list, name)->Visual()->Height();
+    const auto makeVisual = [late = Weak(late), name] {
+      return ScrollListItem::CreateVisual(*late.Lock(), Words(name));
+    };
+    Make<ScrollListItem>(*late, makeVisual, height, name, name);
+  }
+  // Right after the frame that moved them.
+  const auto alike = [&] {
+    const auto screen = app.Screenshot();
+    const auto left = screen->Cropped(100, 100, 300, 400);
+    const auto right = screen->Cropped(600, 100, 300, 400);
+    return std::ranges::equal(left->Data(), right->Data());
+  };
+  app.Step(2);
+  EXPECT_TRUE(alike());
+  EXPECT_FALSE(late->Item(Count - 1)->Visual());
+  EXPECT_EQ(late->FindItemByText("Row 150"), late->Item(150));
+
+  for (const double x : {250, 750}) app.TurnWheel({x, 300}, {0, 3});
+  EXPECT_TRUE(alike());
+  // Their scroll bars, down past the end in one go.
+  for (const double x : {390, 890}) app.Drag(Point(x, 110), Point(x, 700), 1);
+  EXPECT_TRUE(alike());
+  EXPECT_DOUBLE_EQ(late->NormalizedPositionY(), 1);
+  app.SaveScreenshot("list-made-late");
+
+  const Ref<ScrollListItem> last = late->Item(Count - 1);
+  const double lastMiddle = last->ActualBounds().Y + last->Height() / 2;
+  EXPECT_NEAR(last->ActualBounds().Bottom(), 500, 1e-6);
+  for (const double x : {250, 750}) app.Tap(Point(x, lastMiddle));
+  EXPECT_EQ(late->SelectedItem(), last);
+  EXPECT_TRUE(alike());
+
+  // Selected before it is made, half way up.
+  ASSERT_FALSE(late->Item(Count / 2)->Visual());
+  for (const auto& shown : {list, late}) shown->SetSelectedIndex(Count / 2);
+  app.Step(2);
+  EXPECT_TRUE(alike());
+  EXPECT_TRUE(app.Shows("Row 100"));
 }
 
 TEST_F(ScrollListTest, ACheckRowWritesItsPreferenceAtOnce) {

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "controls/button.h"
 #include "controls/lists/scroll_list.h"
+#include "data/sample_run.h"
 #include "data/store/xml_data_repository.h"
 #include "printed_pdf.h"
 #include "reports/results/view_results_dialog.h"
@@ -92,6 +93,26 @@ TEST_F(ResultsLists, ViewsAndPrintsTheSelectedRecord) {
   EXPECT_FALSE(app.Find<ViewResultsDialog>());
   app.Click("OK");
   EXPECT_FALSE(app.Find<UserResults>());
+}
+
+TEST_F(ResultsLists, TheLastOfManyRunsIsShownSelectedAndPrintedAtTheEndOfTheList) {
+  StoreManyRuns(ann, 300);
+  app.Show<UserResults>();
+  const auto list = app.Find<ScrollList>();
+  const Ref<ScrollListItem> last = list->Item(list->Count() - 1);
+  const auto record = last->Info().AsObject<Results>();
+  ASSERT_TRUE(record);
+  EXPECT_FALSE(app.Shows(last->Display()));
+
+  const Point middle = app.Locate(list);
+  app.TurnWheel({middle.X, middle.Y}, {0, 1000});
+  app.Click(last->Display());
+  EXPECT_EQ(list->SelectedItem(), last);
+  EXPECT_TRUE(app.Shows(record->GetScoreString()));
+  app.SaveScreenshot("results-list-end");
+  app.Click("Print");
+  EXPECT_THAT(PagesOf(viewer.WaitForOpening(app)).at(0),
+              testing::HasSubstr(record->GetDateString(/*withTime=*/false)));
 }
 
 TEST_F(ResultsLists, DeletesAfterAskingAndLeavesNoEmptyNodes) {

@@ -86,6 +86,7 @@ void ScrollList::Insert(int index, const Ref<ScrollListItem>& item) {
   if (IsGone()) return;
   item->_isListed = true;
   _items.insert(_items.begin() + index, item);
+  if (!item->Visual()) _hasRowsToMake = true;
   UpdateContent();
 }
 
@@ -238,6 +239,50 @@ void ScrollList::OnUpdateContent() {
   Content()->SceneObject()->MoveChildrenToEnd(nodes);
   Content()->SetWidth(contentWidth);
   CenterToItem(std::exchange(_ensureVisible, {}).Live());
+  _reachChanged = true;
+}
+
+void ScrollList::LateUpdate() {
+  ScrollBox::LateUpdate();
+  if (!_hasRowsToMake || Destroyed()) return;
+  if (_reachChanged || ContentOffsetY() != _madeAtOffset) MakeVisualsInReach();
+}
+
+void ScrollList::MakeVisualsInReach() {
+  struct Span {
+    const Ref<ScrollListItem>* row;
+    double top;
+    double bottom;
+  };
+  std::vector<Span> unmade;
+  bool hiddenUnmade = false;
+  double contentHeight = 0;
+  for (const Ref<ScrollListItem>& row : _items) {
+    const bool shown = row->SceneObject()->ActiveSelf();
+    const double top = contentHeight;
+    if (shown) contentHeight += row->Height();
+    if (row->Visual()) continue;
+    if (shown) {
+      unmade.push_back({&row, top, contentHeight});
+    } else {
+      hiddenUnmade = true;
+    }
+  }
+
+  // The view moves by less than its height in a frame, and a content that has shrunk pulls it back
+  // within range in the coming layout.
+  const double offset = ContentOffsetY();
+  const double inRange = std::clamp(offset, 0.0, std::max(contentHeight - Height(), 0.0));
+  const double from = std::min(offset, inRange) - Height();
+  const double to = std::max(offset, inRange) + 2 * Height();
+  Rows due;
+  for (const Span& span : unmade) {
+    if (span.bottom > from && span.top < to) due.push_back(*span.row);
+  }
+  _hasRowsToMake = hiddenUnmade || due.size() < unmade.size();
+  _reachChanged = false;
+  _madeAtOffset = offset;
+  for (const Ref<ScrollListItem>& row : due) row->MakeVisual();
 }
 
 void ScrollList::OnDestroy() {

@@ -93,6 +93,7 @@ class ScrollList : public ScrollBox {
   /// The same, measured now. A stranger counts as standing at the top.
   void CenterToItem(const Ref<ScrollListItem>& item);
 
+  void LateUpdate() override;
   void OnDestroy() override;
 
  protected:
@@ -106,6 +107,9 @@ class ScrollList : public ScrollBox {
   /// Ends the stay of rows that have been taken out of `_items`.
   static void Release(const std::vector<Ref<ScrollListItem>>& rows, bool dispose);
   void SetAllExpanded(bool expanded);
+  /// Makes the visuals that are still to be made of the shown rows within a view's height of the
+  /// view, wherever the next layout may leave it.
+  void MakeVisualsInReach();
 
   std::vector<Ref<ScrollListItem>> _items;
   Ref<ScrollListItem> _selectedItem;
@@ -116,6 +120,10 @@ class ScrollList : public ScrollBox {
   bool _sortDescending = false;
   bool _wantsSelection = true;
   bool _wantsTreeSelection = false;
+  /// Whether a row may still be without its visual, and where the view was when that was asked.
+  bool _hasRowsToMake = false;
+  bool _reachChanged = false;
+  double _madeAtOffset = 0;
 };
 
 }  // namespace Quendry

@@ -51,28 +51,55 @@ void ScrollListItem::Init(RowOwner owner, const Ref<NativeSprite>& visual, Paylo
 
 void ScrollListItem::Init(RowOwner owner, const Ref<SpriteResource>& icon,
                           const Ref<NativeSprite>& visual, Payload info) {
+  Begin(owner, std::move(info), visual->Height());
+  if (icon) AddIcon(icon, visual->Height());
+  AddVisual(visual);
+  Join(owner);
+}
+
+void ScrollListItem::Init(RowOwner owner, VisualMaker makeVisual, double visualHeight,
+                          std::string display, Payload info) {
+  Begin(owner, std::move(info), visualHeight);
+  _makeVisual = std::move(makeVisual);
+  _display = std::move(display);
+  SetSelected(false);
+  Join(owner);
+}
+
+void ScrollListItem::Begin(RowOwner owner, Payload info, double visualHeight) {
   NativeSprite::Init(*owner.List.Owner(), CreateImage());
   SceneObject()->SetConfinedVertically(true);
   _info = std::move(info);
   _list = &owner.List;
   _parentItem = owner.Node;
-  _visual = visual;
   if (owner.Node) _treeLevel = owner.Node->TreeLevel() + 1;
   if (FontIsEmoji()) _selectedBackColor = Colors::Yellow;
-  SetHeight(visual->Height() + RowPadding.Height());
-
+  SetHeight(visualHeight + RowPadding.Height());
   AddLayout();
-  if (icon) AddIcon(icon, visual->Height());
+}
+
+void ScrollListItem::AddVisual(const Ref<NativeSprite>& visual) {
+  _visual = visual;
   visual->SetParent(SceneObject(), /*useContentSizeFitter=*/false);
   visual->SetIgnoreMouse(true);
-  SetSelected(false);
+  if (_foreground) visual->SetColor(*_foreground);
+  SetSelected(_selected);
+}
 
+void ScrollListItem::Join(RowOwner owner) {
   if (owner.Node) {
     owner.List.AddChild(*owner.Node, this);
     SetActive(owner.Node->IsDown());
   } else {
     owner.List.Add(this);
   }
+}
+
+void ScrollListItem::MakeVisual() {
+  if (_visual || !_makeVisual || Destroyed()) return;
+  const Ref<NativeSprite> visual = std::exchange(_makeVisual, {})();
+  SetHeight(visual->Height() + RowPadding.Height());
+  AddVisual(visual);
 }
 
 Ref<Text> ScrollListItem::CreateVisual(ScrollList& list, const Ref<TextResource>& text) {
@@ -108,8 +135,8 @@ void ScrollListItem::SetText(const Ref<TextResource>& text) {
 
 std::string ScrollListItem::Display() const {
   if (!_display.empty()) return _display;
-  const Ref<TextResource> text = GetText();
-  return text ? text->Text() : _visual->Name();
+  if (const Ref<TextResource> text = GetText()) return text->Text();
+  return _visual ? _visual->Name() : "";
 }
 
 int ScrollListItem::CompareTo(const std::string& other) const {
@@ -128,7 +155,7 @@ double ScrollListItem::PreferredWidth() const {
 void ScrollListItem::SetSelected(bool selected) {
   _selected = selected;
   SetBackColor(selected ? _selectedBackColor : _unselectedBackColor);
-  if (!_foreground && !FontIsEmoji()) {
+  if (_visual && !_foreground && !FontIsEmoji()) {
     _visual->SetColor(selected ? Colors::White : UsualTextColor());
   }
 }
@@ -153,12 +180,9 @@ void ScrollListItem::SetIconColor(Color color) {
 }
 
 void ScrollListItem::SetForeground(std::optional<Color> color) {
-  if (FontIsEmoji()) {
-    _visual->SetColor(Colors::White);
-    return;
-  }
-  _foreground = color;
-  if (color) _visual->SetColor(*color);
+  // An emoji list knows one foreground only. Selection leaves its colour alone either way.
+  _foreground = FontIsEmoji() ? Colors::White : color;
+  if (_visual && _foreground) _visual->SetColor(*_foreground);
   SetSelected(_selected);
 }
 
@@ -169,6 +193,7 @@ void ScrollListItem::Purge() {
 
 void ScrollListItem::OnDestroy() {
   _info = {};
+  _makeVisual = {};
   NativeSprite::OnDestroy();
 }
 

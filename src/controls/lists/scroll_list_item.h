@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ class ScrollListItem : public NativeSprite {
   void Init(RowOwner owner, const Ref<NativeSprite>& visual, Payload info = {});
   void Init(RowOwner owner, const Ref<SpriteResource>& icon, const Ref<NativeSprite>& visual,
             Payload info);
+  /// A row whose visual is made only when the row first comes near the view of its list, so that
+  /// a long list costs little more than the rows that it shows. Until then the row is as high as a
+  /// visual of `visualHeight`, shows its background only, and is sorted and found by `display`.
+  using VisualMaker = std::function<Ref<NativeSprite>()>;
+  void Init(RowOwner owner, VisualMaker makeVisual, double visualHeight, std::string display,
+            Payload info);
   static Ref<Text> CreateVisual(ScrollList& list, const Ref<TextResource>& text);
 
   const Payload& Info() const { return _info; }
@@ -47,7 +54,10 @@ class ScrollListItem : public NativeSprite {
   /// Empty for a top row.
   Ref<ScrollListTreeItem> ParentItem() const { return _parentItem.Lock(); }
   int TreeLevel() const { return _treeLevel; }
+  /// Empty while it is still to be made.
   const Ref<NativeSprite>& Visual() const { return _visual; }
+  /// Makes the visual of a row that was made without one. Does nothing for any other.
+  void MakeVisual();
   /// Empty without an icon.
   const Ref<Engine::ImageGraphic>& IconImage() const { return _iconImage; }
 
@@ -89,12 +99,18 @@ class ScrollListItem : public NativeSprite {
  private:
   friend class ScrollList;
 
+  /// The part of each `Init` that comes before the visual.
+  void Begin(RowOwner owner, Payload info, double visualHeight);
+  void AddVisual(const Ref<NativeSprite>& visual);
+  /// The part of each `Init` that comes after the visual.
+  void Join(RowOwner owner);
   void AddLayout();
   void AddIcon(const Ref<SpriteResource>& icon, double maxHeight);
 
   Weak<ScrollList> _list;
   Weak<ScrollListTreeItem> _parentItem;
   Ref<NativeSprite> _visual;
+  VisualMaker _makeVisual;
   Ref<Engine::ImageGraphic> _iconImage;
   Payload _info;
   std::string _display;

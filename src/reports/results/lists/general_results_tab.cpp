@@ -1,6 +1,7 @@
 #include "reports/results/lists/general_results_tab.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/button.h"
 #include "controls/lists/scroll_list.h"
@@ -29,10 +30,24 @@ constexpr double ScoreWidth = 150;
 
 /// Newest first, and unless `byDate` within each activity and category.
 void Sort(std::vector<Ref<Results>>& records, bool byDate) {
-  std::ranges::stable_sort(records, [byDate](const Ref<Results>& a, const Ref<Results>& b) {
-    const int order = byDate ? 0 : Engine::Locale::Compare(a->GetSortString(), b->GetSortString());
-    return order != 0 ? order < 0 : a->GetSortDateString() > b->GetSortDateString();
+  struct Keyed {
+    std::string activity;
+    std::string date;
+    Ref<Results> record;
+  };
+  // Each key is made once, not at each comparison.
+  std::vector<Keyed> keyed;
+  keyed.reserve(records.size());
+  for (Ref<Results>& record : records) {
+    keyed.push_back({record->GetSortString(), record->GetSortDateString(), std::move(record)});
+  }
+  std::ranges::stable_sort(keyed, [byDate](const Keyed& a, const Keyed& b) {
+    const int order = byDate ? 0 : Engine::Locale::Compare(a.activity, b.activity);
+    return order != 0 ? order < 0 : a.date > b.date;
   });
+  for (size_t index = 0; index < keyed.size(); ++index) {
+    records[index] = std::move(keyed[index].record);
+  }
 }
 
 std::string LineUnderDate(const Results& record) {
@@ -65,17 +80,30 @@ void GeneralResultsTab::LoadResults(const Ref<UserIcon>& user) {
   const bool sortByDate = _sortByDateButton->Selected();
   Sort(records, sortByDate);
   _treeList->Clear();
-  for (const Ref<Results>& record : records) AddRow(record, sortByDate);
+  ResultsTree::NodeFinder nodes(*_treeList, sortByDate);
+  // Every row shows a line in the list's font, so the first tells how high the others will be.
+  std::optional<double> visualHeight;
+  for (const Ref<Results>& record : records) {
+    const Ref<ScrollListItem> row =
+        AddRow(*nodes.NodeOf(*record), record, sortByDate, visualHeight.value_or(0));
+    if (!visualHeight) {
+      row->MakeVisual();
+      visualHeight = row->Visual()->Height();
+    }
+  }
   _sortByDateButton->SetActive(true);
   _treeList->Expand();
   _treeList->EnsureItemVisible(0);
 }
 
-void GeneralResultsTab::AddRow(const Ref<Results>& record, bool sortByDate) {
-  const auto node = ResultsTree::GetTreeNode(*_treeList, *record, sortByDate);
-  const auto row = Make<ScrollListItem>(*node, GetScoreHeader(*record, !sortByDate), record);
-  row->SetDisplay(sortByDate ? ResultGroup::ShortTimeString(record->StartTime())
-                             : record->GetDateString(/*withTime=*/true));
+Ref<ScrollListItem> GeneralResultsTab::AddRow(ScrollListTreeItem& node, const Ref<Results>& record,
+                                              bool sortByDate, double visualHeight) {
+  const auto makeVisual = [tab = Weak(this), record, sortByDate] {
+    return tab->GetScoreHeader(*record, /*withDate=*/!sortByDate);
+  };
+  std::string display = sortByDate ? ResultGroup::ShortTimeString(record->StartTime())
+                                   : record->GetDateString(/*withTime=*/true);
+  return Make<ScrollListItem>(node, makeVisual, visualHeight, std::move(display), record);
 }
 
 Ref<NativeSprite> GeneralResultsTab::GetScoreHeader(const Results& record, bool withDate) {

@@ -4,6 +4,8 @@
 
 namespace Quendry {
 
+class ScrollListTreeItem;
+
 /// The scored records, by activity and category or by date, to view, print and delete.
 class GeneralResultsTab : public ResultsTab {
  public:
@@ -17,7 +19,9 @@ class GeneralResultsTab : public ResultsTab {
   void OnSortByDateChange(bool sortByDate) override;
 
  private:
-  void AddRow(const Ref<Results>& record, bool sortByDate);
+  /// The row's visual is made once it comes near the view.
+  Ref<ScrollListItem> AddRow(ScrollListTreeItem& node, const Ref<Results>& record, bool sortByDate,
+                             double visualHeight);
   Ref<NativeSprite> GetScoreHeader(const Results& record, bool withDate);
   void UpdateButtons();
 

@@ -49,6 +49,16 @@ Ref<ScrollListTreeItem> GetTreeNode(ScrollList& list, const Results& record, boo
   return GetActivityNode(list, record.Activity(), record.Category());
 }
 
+Ref<ScrollListTreeItem> NodeFinder::NodeOf(const Results& record) {
+  auto key = _sortByDate ? std::pair{record.GetDateString(/*withTime=*/false), std::string()}
+                         : std::pair{record.Activity(), record.Category()};
+  if (!_last || key != _lastKey) {
+    _last = GetTreeNode(_list, record, _sortByDate);
+    _lastKey = std::move(key);
+  }
+  return _last;
+}
+
 std::vector<Ref<ScrollListItem>> WithDescendants(const Ref<ScrollListItem>& row) {
   const auto node = row.As<ScrollListTreeItem>();
   auto rows = node ? row->List()->DescendantsOf(*node) : std::vector<Ref<ScrollListItem>>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/namespaces.h"
@@ -25,6 +26,22 @@ Ref<ScrollListTreeItem> GetActivityNode(ScrollList& list, const std::string& act
                                         const std::string& category);
 /// The node under which a record's row goes.
 Ref<ScrollListTreeItem> GetTreeNode(ScrollList& list, const Results& record, bool sortByDate);
+
+/// Gives each record of a list that is being filled the node of `GetTreeNode`, at once when it is
+/// that of the record before, as it mostly is in a sorted list. Nothing may be removed meanwhile.
+class NodeFinder {
+ public:
+  NodeFinder(ScrollList& list, bool sortByDate) : _list(list), _sortByDate(sortByDate) {}
+
+  Ref<ScrollListTreeItem> NodeOf(const Results& record);
+
+ private:
+  ScrollList& _list;
+  bool _sortByDate;
+  /// The date, or the activity and the category.
+  std::pair<std::string, std::string> _lastKey;
+  Ref<ScrollListTreeItem> _last;
+};
 
 /// All rows under a row, and then the row itself.
 std::vector<Ref<ScrollListItem>> WithDescendants(const Ref<ScrollListItem>& row);
