@@ -3,6 +3,7 @@
 
 #include "controls/lists/scroll_list.h"
 #include "support/test_app.h"
+#include "ui/text/text.h"
 
 namespace {
 
@@ -25,6 +26,21 @@ struct ListScreen {
     app.Step();
   }
 
+  /// The same with rows whose texts are made as they come near the view.
+  void FillAsSeen() {
+    const Ref<Text> probe = ScrollListItem::CreateVisual(*list, TextResource::Space());
+    const double height = probe->Height();
+    probe->Purge();
+    for (int row = 0; row < RowCount; ++row) {
+      std::string text = fmt::format("Student number {}", ++made);
+      const auto makeVisual = [list = Weak(list), text] {
+        return ScrollListItem::CreateVisual(*list.Lock(), Make<TextResource>(text));
+      };
+      Make<ScrollListItem>(*list, makeVisual, height, std::move(text), Payload());
+    }
+    app.Step();
+  }
+
   TestApp app;
   Ref<ScrollList> list = Make<ScrollList>(*app.Show<View>(), 600, 600);
   int made = 0;
@@ -34,6 +50,17 @@ void FillList(benchmark::State& state) {
   ListScreen screen;
   for (auto _ : state) {
     screen.Fill();
+    state.PauseTiming();
+    screen.list->Clear();
+    screen.app.Step();
+    state.ResumeTiming();
+  }
+}
+
+void FillListAsSeen(benchmark::State& state) {
+  ListScreen screen;
+  for (auto _ : state) {
+    screen.FillAsSeen();
     state.PauseTiming();
     screen.list->Clear();
     screen.app.Step();
@@ -53,6 +80,7 @@ void FrameOfScrollingList(benchmark::State& state) {
 }
 
 BENCHMARK(FillList)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillListAsSeen)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfScrollingList)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/sample_run.h"
+#include "reports/results/lists/user_results.h"
 #include "support/test_app.h"
 
 namespace Testing {
@@ -29,6 +30,23 @@ void List2000Runs(benchmark::State& state) {
   state.SetLabel("budget 20 ms");
 }
 BENCHMARK(List2000Runs)->Unit(benchmark::kMillisecond);
+
+/// The teacher's dialog, from its making to the frame that shows its rows.
+void Open2000RunsList(benchmark::State& state) {
+  TestApp app;
+  StudentWithManyRuns(app);
+  app.DrawEveryFrame();
+  for (auto _ : state) {
+    const auto dialog = Make<UserResults>(app.GetWindow());
+    app.Step();
+    state.PauseTiming();
+    dialog->Purge();
+    app.Step();
+    state.ResumeTiming();
+  }
+  state.SetLabel("budget 300 ms on the real app");
+}
+BENCHMARK(Open2000RunsList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Testing
