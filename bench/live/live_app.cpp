@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <fstream>
 #include <future>
@@ -236,6 +237,13 @@ double CpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+/// Of the calling thread alone.
+double ThreadCpuSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
 /// Proportional set size in megabytes.
 double PssMegabytes() {
   std::ifstream rollup("/proc/self/smaps_rollup");
@@ -401,6 +409,9 @@ class Drive {
       Report();
       return;
     }
+    // A student who signs in has no dialog left over the screens: the guest's avatars would go on
+    // blinking above every screen measured after this.
+    CloseDialogs();
 
     _frames.Between([&] {
       UserManager& users = *Main().GetUserManager();
@@ -469,7 +480,10 @@ class Drive {
       return false;
     };
     WaitUntil(reading, "the narration", 10);
+    // This thread reads the memory figures, which costs the kernel a walk over every page, and
+    // that is not counted as the program's.
     const double cpuBefore = CpuSeconds();
+    const double ownBefore = ThreadCpuSeconds();
     const auto start = SteadyClock::now();
     double pss = 0;
     while (MillisecondsSince(start) < 10'000 && _frames.Between(reading)) {
@@ -477,8 +491,9 @@ class Drive {
       pss = std::max(pss, PssMegabytes());
     }
     const double seconds = MillisecondsSince(start) / 1000;
+    const double used = CpuSeconds() - cpuBefore - (ThreadCpuSeconds() - ownBefore);
     Print(fmt::format("CPU while reading aloud ({:.1f} s of narration)", seconds),
-          fmt::format("{:.2f} %", (CpuSeconds() - cpuBefore) / seconds * 100), "4 %");
+          fmt::format("{:.2f} %", used / seconds * 100), "4 %");
     Print(fmt::format("Memory (PSS) while reading{}", _enlarges ? ", after 1920 x 1080" : ""),
           fmt::format("{:.1f} MB", pss), "70 MB");
   }
