@@ -297,6 +297,18 @@ TEST_F(ScrollListTest, RowsThatAreMadeAsTheyComeIntoViewLookAndAnswerAsTheOthers
   app.Step(2);
   EXPECT_TRUE(alike());
   EXPECT_TRUE(app.Shows("Row 100"));
+
+  // A fling over rows still to be made shows each of them whole in every frame.
+  app.Drag(Point(750, 480), Point(750, 120), 3);
+  for (int frame = 0; frame < 60; ++frame) {
+    app.Step();
+    for (int index = 0; index < Count; ++index) {
+      const Rect bounds = late->Item(index)->ActualBounds();
+      if (bounds.Bottom() <= 100 || bounds.Y >= 500) continue;
+      ASSERT_TRUE(late->Item(index)->Visual()) << "row " << index << " in frame " << frame;
+    }
+  }
+  EXPECT_GT(late->ContentOffsetY(), list->ContentOffsetY() + 400);
 }
 
 TEST_F(ScrollListTest, ACheckRowWritesItsPreferenceAtOnce) {
