@@ -25,10 +25,20 @@ namespace {
 
 using Engine::KeyCode;
 
-/// How many inputs each seed makes: a few in every run, as many as asked for in a long one.
+/// A number asked for in the environment, for a long run, or the one of every run.
+int Asked(const char* name, int usual) {
+  const char* asked = std::getenv(name);
+  return asked ? std::atoi(asked) : usual;
+}
+
+/// How many inputs each seed makes.
 int InputsPerSeed() {
-  const char* asked = std::getenv("VESKORA_MONKEY_INPUTS");
-  return asked ? std::atoi(asked) : 1500;
+  return Asked("VESKORA_MONKEY_INPUTS", 1500);
+}
+
+/// How many seeds there are, numbered from 0.
+int Seeds() {
+  return Asked("VESKORA_MONKEY_SEEDS", 3);
 }
 
 class MonkeyTest : public testing::TestWithParam<int> {
@@ -154,7 +164,7 @@ TEST_P(MonkeyTest, LeavesAWayOutOfEveryScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, MonkeyTest, testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(Journeys, MonkeyTest, testing::Range(0, Seeds()));
 
 }  // namespace
 }  // namespace Vesk
