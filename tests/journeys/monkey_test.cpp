@@ -15,6 +15,7 @@
 #include "engine/widgets/dropdown.h"
 #include "support/on_screen.h"
 #include "support/vesk_app.h"
+#include "userdialogs/avatar/guest_avatar.h"
 #include "userdialogs/login/login.h"
 #include "userdialogs/login/teacher_password_box.h"
 #include "userdialogs/options/options_dialog.h"
@@ -102,10 +103,12 @@ class MonkeyTest : public testing::TestWithParam<int> {
   }
 
   /// Whether a teacher's dialog is open. Students reach none of them with the switches, for the
-  /// menu bar is not scanned, and the login dialog is not scanned either.
+  /// menu bar is not scanned, and signing in is not scanned either: neither the login dialog nor
+  /// the guest's choice of avatar that its Guest button leads to.
   bool IsTeachersTurn() const {
-    return _app.Find<Login>() || _app.Find<TeacherPasswordBox>() || _app.Find<UserSettings>() ||
-           _app.Find<OptionsDialog>() || _app.Find<PdfDialog>() || _app.Find<About>();
+    return _app.Find<Login>() || _app.Find<GuestAvatar>() || _app.Find<TeacherPasswordBox>() ||
+           _app.Find<UserSettings>() || _app.Find<OptionsDialog>() || _app.Find<PdfDialog>() ||
+           _app.Find<About>();
   }
 
   /// Something that a tap can reach, and something that the switches can reach on a student's
