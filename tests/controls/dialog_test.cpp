@@ -63,6 +63,17 @@ TEST_F(DialogTest, IsDraggedOnlyByItsTitleBandAndNotOffTheScreen) {
   EXPECT_EQ(dialog->Location(), Point(0, 568));
 }
 
+TEST_F(DialogTest, ADraggedDialogIsKeptOnAScreenThatNarrows) {
+  const auto dialog = app.Show<ModalDialog>(title, Rect(400, 200, 300, 200));
+  app.Resize(2560, 1080);
+  const Rect wide = app.GetWindow().VisibleBounds();
+  app.Drag(Point(500, 230), Point(wide.Right() + 100, 230));
+  EXPECT_EQ(dialog->Location(), Point(wide.Right() - 300, 200));
+
+  app.Resize(1024, 768);
+  EXPECT_EQ(dialog->Location(), Point(Window::SafeBounds().Right() - 300, 200));
+}
+
 TEST_F(DialogTest, ADialogUnderAnotherCannotBeDragged) {
   const auto lower = app.Show<ModalDialog>(title, Rect(0, 0, 300, 200));
   app.Show<ModalDialog>(title, Rect(600, 400, 300, 200));

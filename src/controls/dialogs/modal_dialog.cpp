@@ -137,28 +137,40 @@ void ModalDialog::OnCloseButton() {
 void ModalDialog::OnLayoutView(const Rect& visibleBounds) {
   if (_closeButton) PlaceSystemButton(*_closeButton, ClosePosition);
   PlaceTitle();
+  // A dialog dragged to the side of a wide screen would otherwise be left beyond a narrower one.
+  if (const Ref<Window> window = GetWindow(); window && _dragged) {
+    PlaceWithin(DragFrom(*window, {}), Location());
+  }
   Popup::OnLayoutView(visibleBounds);
 }
 
 void ModalDialog::OnMouseDown(Point mouse, int clicks) {
   const Ref<Window> window = GetWindow();
   if (window && !_cantMoveWindow && mouse.Y <= TitleBarHeight && !IgnoreMouse() && CaptureMouse()) {
-    const Rect visible = window->VisibleBounds();
-    _drag = Drag{.Grab = mouse,
-                 .Min = {visible.X, 0},
-                 .Max = {visible.Right() - Width(), visible.Bottom() - Height()}};
+    _drag = DragFrom(*window, mouse);
   }
   Popup::OnMouseDown(mouse, clicks);
 }
 
 void ModalDialog::OnMouseMove(Point mouse) {
   if (_drag) {
-    const Point to = Location() + mouse - _drag->Grab;
-    // Not a clamp: the limits cross for a dialog that is larger than the screen.
-    Place(std::min(std::max(to.X, _drag->Min.X), _drag->Max.X),
-          std::min(std::max(to.Y, _drag->Min.Y), _drag->Max.Y));
+    PlaceWithin(*_drag, Location() + mouse - _drag->Grab);
+    _dragged = true;
   }
   Popup::OnMouseMove(mouse);
+}
+
+ModalDialog::Drag ModalDialog::DragFrom(const Window& window, Point grab) const {
+  const Rect visible = window.VisibleBounds();
+  return {.Grab = grab,
+          .Min = {visible.X, 0},
+          .Max = {visible.Right() - Width(), visible.Bottom() - Height()}};
+}
+
+void ModalDialog::PlaceWithin(const Drag& drag, Point to) {
+  // Not a clamp: the limits cross for a dialog that is larger than the screen.
+  Place(std::min(std::max(to.X, drag.Min.X), drag.Max.X),
+        std::min(std::max(to.Y, drag.Min.Y), drag.Max.Y));
 }
 
 void ModalDialog::OnMouseUp(Point mouse) {

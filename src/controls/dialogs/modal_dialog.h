@@ -66,12 +66,18 @@ class ModalDialog : public Popup, public ICommandHandler {
     Point Max;
   };
 
+  /// A drag with its limits in the window's visible bounds as they are now.
+  Drag DragFrom(const Window& window, Point grab) const;
+  /// Moves the top-left to `to`, kept within the drag's limits.
+  void PlaceWithin(const Drag& drag, Point to);
   void PlaceTitle();
   void PlaceSystemButton(Button& button, int position) const;
 
   Ref<Text> _title;
   Ref<Button> _closeButton;
   std::optional<Drag> _drag;
+  /// Whether it was dragged, so that it must be kept on the screen when the screen shrinks.
+  bool _dragged = false;
   bool _forTeacher = false;
   bool _cantMoveWindow = false;
 };
