@@ -157,6 +157,31 @@ TEST_F(RendererTest, CapturesFollowPendingLayoutAndLeaveTheFrameAlone) {
   EXPECT_EQ(screen->GetPixel(130, 30).r, 255);
 }
 
+TEST_F(RendererTest, PreparingAHiddenPictureLoadsWhatItNeedsAndDrawsNothing) {
+  host.Resize(2736, 1536);
+  host.DrawEveryFrame();
+  int twinsLoaded = 0;
+  const std::shared_ptr<Texture> picture = Filled(8, Red);
+  picture->SetTwinLoader([&twinsLoaded] {
+    ++twinsLoaded;
+    return Filled(16, Green);
+  });
+  const Ref<Node> hidden = AddNode(host.Root(), {100, 100, 40, 40});
+  hidden->SetOpacity(0);
+  AddImage(hidden, {0, 0, 40, 40}, {255, 255, 128}, picture);
+  host.Step();
+  EXPECT_EQ(twinsLoaded, 0);
+
+  host.GetScene().PreparePictures(*hidden);
+  EXPECT_EQ(twinsLoaded, 1);
+  host.Step();
+  EXPECT_TRUE(host.LastDamage().empty());
+
+  hidden->SetOpacity(1);
+  host.Step();
+  EXPECT_EQ(host.ColorAt({120, 120}), Green);
+}
+
 TEST_F(RendererTest, AbsurdPlacementsSpoilNothingElse) {
   constexpr double Infinity = std::numeric_limits<double>::infinity();
   for (const double value : {0.0, 1e-5, -1e-12, 1e5, 1e30, Infinity, Infinity - Infinity}) {

@@ -48,11 +48,12 @@ Box InkBox(const DrawItem& item) {
 
 class ListBuilder {
  public:
-  ListBuilder(const Scene& scene, DisplayList& list)
-      : _sceneToScreen(scene.SceneToScreen()), _list(list) {}
+  /// `opaque`, when given, is drawn as if it were opaque, whatever its opacity.
+  ListBuilder(const Scene& scene, DisplayList& list, const Node* opaque = nullptr)
+      : _sceneToScreen(scene.SceneToScreen()), _list(list), _opaque(opaque) {}
 
   void AddSubtree(const Node& node, const Affine& parentToScene, double opacity, PixelBox clip) {
-    opacity *= std::min(node.Opacity(), 1.0);
+    if (&node != _opaque) opacity *= std::min(node.Opacity(), 1.0);
     if (!node.ActiveSelf() || !(opacity > 0) || node.Scale().x == 0 || node.Scale().y == 0) return;
     const Affine toScene = parentToScene * node.LocalToParent();
     if (node.ConfinedVertically() && IsBeyond(clip, _sceneToScreen * toScene, node)) return;
@@ -103,6 +104,7 @@ class ListBuilder {
 
   Affine _sceneToScreen;
   DisplayList& _list;
+  const Node* _opaque;
 };
 
 }  // namespace
@@ -112,6 +114,15 @@ void BuildDisplayList(const Scene& scene, DisplayList& list) {
   list.background = scene.Background();
   list.items.clear();
   ListBuilder(scene, list).AddSubtree(*scene.Root(), Affine{}, 1, list.screen);
+}
+
+void BuildDisplayList(const Scene& scene, const Node& node, DisplayList& list) {
+  list.screen = {0, 0, scene.ScreenWidth(), scene.ScreenHeight()};
+  list.background = scene.Background();
+  list.items.clear();
+  const Ref<Node> parent = node.Parent();
+  ListBuilder(scene, list, &node)
+      .AddSubtree(node, parent ? parent->LocalToScene() : Affine{}, 1, list.screen);
 }
 
 PixelBox SnapToPixels(const Box& box) {

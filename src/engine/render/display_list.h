@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Node;
 class Scene;
 
 /// A frame as data: what there is to see, bottom-most first.
@@ -18,6 +19,9 @@ struct DisplayList {
 /// Fills `list` from the scene as it stands, leaving out what is transparent, too small to see or
 /// wholly clipped. Every item is taken to be at rest.
 void BuildDisplayList(const Scene& scene, DisplayList& list);
+/// The same for a node and its subtree alone, as if the node and those above it were opaque and
+/// clipped nothing.
+void BuildDisplayList(const Scene& scene, const Node& node, DisplayList& list);
 
 /// The whole pixels nearest to a box's edges.
 PixelBox SnapToPixels(const Box& box);

@@ -39,6 +39,17 @@ std::shared_ptr<Texture> Renderer::Capture(const Scene& scene, const PixelBox& a
   return picture;
 }
 
+void Renderer::Prepare(const Scene& scene, const Node& node) {
+  DisplayList list;
+  BuildDisplayList(scene, node, list);
+  // Painting an item into a single pixel readies its cached picture as a full paint would.
+  const SurfaceHandle pixel(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+  for (const DrawItem& item : list.items) {
+    const PixelBox corner{item.reach.x, item.reach.y, 1, 1};
+    Paint({list.screen, list.background, {item}}, corner, pixel.get(), corner.Origin());
+  }
+}
+
 void Renderer::Paint(const DisplayList& list, const PixelBox& area, cairo_surface_t* surface,
                      Vector2 origin) {
   const auto newContext = [surface, origin] {

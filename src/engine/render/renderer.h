@@ -19,6 +19,10 @@ class Renderer {
   /// Draws a block of the screen into a new texture. What `Draw` remembers is not affected.
   std::shared_ptr<Texture> Capture(const Scene& scene, const PixelBox& area);
 
+  /// Fills the picture cache for the subtree of `node`, as if the node were opaque, and draws
+  /// nothing.
+  void Prepare(const Scene& scene, const Node& node);
+
  private:
   /// The surface's top-left pixel shows the screen's pixel `origin`.
   void Paint(const DisplayList& list, const PixelBox& area, cairo_surface_t* surface,

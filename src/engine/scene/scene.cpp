@@ -112,6 +112,11 @@ std::shared_ptr<Texture> Scene::Capture(const PixelBox& area) {
   return _renderer->Capture(*this, area);
 }
 
+void Scene::PreparePictures(const Node& node) {
+  UpdateLayout();
+  _renderer->Prepare(*this, node);
+}
+
 void Scene::DestroyAll() {
   _routines.StopAll();
   while (!_nodes.empty()) {

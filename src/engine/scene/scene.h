@@ -70,6 +70,10 @@ class Scene {
   std::shared_ptr<Texture> Capture();
   /// The same for a block of the screen's pixels.
   std::shared_ptr<Texture> Capture(const PixelBox& area);
+  /// Scales and tints the pictures of `node` and its subtree, pending layout included, as they
+  /// would be drawn now if the node itself were opaque. When it shows, drawing them costs little.
+  /// Nothing is drawn.
+  void PreparePictures(const Node& node);
 
   /// Every node that has not been destroyed, oldest first.
   const std::vector<Ref<Node>>& Nodes() const { return _nodes; }

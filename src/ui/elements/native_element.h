@@ -179,6 +179,11 @@ class NativeElement : public NativeObject {
   Point OutlineOffset() const;
   void SetOutlineOffset(Point offset);
 
+  /// Scales and tints the pictures of this element and all under it for the screen, as they would
+  /// show if it were not hidden, so that showing it later costs little. For a view that loads in
+  /// steps: a frame that shows many new pictures at once is long.
+  void PreparePictures() const;
+
   // Animations add and remove themselves, and are stepped by `Update`.
 
   void AddAnimation(Ref<Animation> animation);

@@ -1,6 +1,7 @@
 // An element's visibility, colour and effects.
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "ui/elements/native_element.h"
 #include "ui/look_and_feel.h"
 #include "ui/values/engine_values.h"
@@ -129,6 +130,10 @@ Point NativeElement::OutlineOffset() const {
 
 void NativeElement::SetOutlineOffset(Point offset) {
   if (_hasOutline) _graphic->SetOutline(Shifted(_graphic->Outline(), offset));
+}
+
+void NativeElement::PreparePictures() const {
+  Engine::Scene::Current().PreparePictures(*SceneObject());
 }
 
 }  // namespace Quendry
