@@ -43,6 +43,21 @@ TEST(GuestAvatarTest, APickGivesTheGuestAFigureAndAVoiceAndLeavesTheStudentAlone
   EXPECT_EQ(CurrentVoice(app), AvatarVoice::Boy);
 }
 
+TEST(GuestAvatarTest, TheFiguresArriveOverSeveralFramesAndShowAllAtOnce) {
+  TestApp app;
+  const auto dialog = Make<GuestAvatar>(app.GetWindow(), CommandInfo::New());
+  int frames = 0;
+  for (; !dialog->IsLoaded() && frames < 60; ++frames) {
+    EXPECT_FALSE(app.Shows("1"));
+    app.Step();
+  }
+  EXPECT_GE(frames, 4);
+  EXPECT_TRUE(app.Shows("1"));
+  EXPECT_TRUE(app.Shows("8"));
+  EXPECT_EQ(app.FindAll<Avatar>().size(), 8u);
+  app.SaveScreenshot("guest-avatar-at-once");
+}
+
 TEST(GuestAvatarTest, ThePaneAloneReportsAPickAndWritesNothing) {
   TestApp app;
   app.SignIn("Ann");

@@ -21,6 +21,7 @@ constexpr int kFrontZ = 100;
 constexpr Color kVeilColor = Colors::White.Alpha(120);
 constexpr TimeSpan kPulseDuration = TimeSpan::FromSeconds(0.2);
 constexpr double kPulseScale = 0.95;
+constexpr int kFiguresAFrame = 2;
 
 Ref<TextResource> PromptFor(const std::optional<std::string>& userName) {
   namespace Teacher = SystemLanguage::Teacher;
@@ -47,7 +48,6 @@ void AvatarPane::Init(View& dialog, const Rect& bounds,
 
   // Larger than the pane, which cuts the figures off at the knees.
   _avatarScale = (Height() - 12) / Avatar::AvatarHeight * 1.35;
-  LoadAvatars();
 
   const auto veil = Make<NativeSprite>(*this, GetSize());
   veil->SetBackColor(kVeilColor);
@@ -55,13 +55,25 @@ void AvatarPane::Init(View& dialog, const Rect& bounds,
   veil->Place(0, 0, kVeilZ);
 }
 
-void AvatarPane::LoadAvatars() {
-  for (int number = 1; number <= StockAvatars; ++number) {
-    const Ref<Avatar> figure = GetAvatar(number);
-    if (!figure) continue;
-    figure->Place(CalcDestX(*figure, number), AvatarY, kFrontZ);
-    figure->SetBodyLabel(Make<TextResource>(std::to_string(number)));
+Routine AvatarPane::Load() {
+  // A figure decodes, scales and tints a dozen pictures: all eight in one frame would stall it.
+  // The frame that made the pane has had its share of work already.
+  for (int first = 1; first <= StockAvatars; first += kFiguresAFrame) {
+    co_await NextFrame();
+    if (Destroyed()) co_return;
+    for (int number = first; number < first + kFiguresAFrame && number <= StockAvatars; ++number) {
+      AddAvatar(number);
+    }
+    PreparePictures();
   }
+  co_await View::Load();
+}
+
+void AvatarPane::AddAvatar(int number) {
+  const Ref<Avatar> figure = GetAvatar(number);
+  if (!figure) return;
+  figure->Place(CalcDestX(*figure, number), AvatarY, kFrontZ);
+  figure->SetBodyLabel(Make<TextResource>(std::to_string(number)));
 }
 
 Ref<Avatar> AvatarPane::GetAvatar(int number) {

@@ -13,6 +13,7 @@ namespace Quendry {
 class Avatar;
 
 /// A strip of the stock avatars, of which one is picked by a tap. It changes no user's settings.
+/// The figures are made while it loads, a few a frame, and it shows once all of them are there.
 class AvatarPane : public View {
  public:
   static constexpr int StockAvatars = 8;
@@ -30,6 +31,7 @@ class AvatarPane : public View {
   const XmlDocument& ResultSource() const { return _result.Source; }
 
   void OnMouseDown(Point mouse, int clicks) override;
+  Routine Load() override;
 
  private:
   struct Choice {
@@ -37,7 +39,7 @@ class AvatarPane : public View {
     XmlDocument Source;
   };
 
-  void LoadAvatars();
+  void AddAvatar(int number);
   Ref<Avatar> GetAvatar(int number);
   double CalcDestX(const Avatar& figure, int position) const;
   void Pick(const Choice& choice);
