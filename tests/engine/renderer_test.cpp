@@ -292,6 +292,51 @@ class Churn {
                                                   Filled(40, Rgba::White())};
 };
 
+TEST_F(RendererTest, WhatLiesUnderOpaqueContentShowsWhereItsEdgesLetItAndOnceItMovesOut) {
+  // A panel with rounded, shaded corners and a soft-edged picture, both opaque in the middle only.
+  auto panel = Filled(12, Red);
+  for (int i = 0; i < 12; ++i) {
+    for (const auto [x, y] : {std::pair{i, 0}, {i, 11}, {0, i}, {11, i}}) {
+      panel->SetPixel(x, y, {255, 0, 0, 128});
+    }
+  }
+  for (const int x : {0, 11}) {
+    for (const int y : {0, 11}) panel->SetPixel(x, y, {});
+  }
+  panel->SetBorders({4, 4, 4, 4});
+  auto soft = Filled(20, Blue);
+  for (int ring = 0; ring < 3; ++ring) {
+    const auto alpha = static_cast<std::uint8_t>(60 * (ring + 1));
+    soft->FillRect(ring, ring, 20 - 2 * ring, 1, {0, 0, 255, alpha});
+    soft->FillRect(ring, 19 - ring, 20 - 2 * ring, 1, {0, 0, 255, alpha});
+    soft->FillRect(ring, ring, 1, 20 - 2 * ring, {0, 0, 255, alpha});
+    soft->FillRect(19 - ring, ring, 1, 20 - 2 * ring, {0, 0, 255, alpha});
+  }
+  // Half size, so that both are drawn scaled.
+  host.Resize(684, 384);
+  const std::shared_ptr<Texture> screen = host.DrawEveryFrame();
+  const Ref<Node> under = AddImage(host.Root(), {20, 10, 120, 90}, Green);
+  AddImage(host.Root(), {160, 20, 130, 160}, Green.WithAlpha(200), Frame());
+  const std::vector<Ref<Node>> above{
+      AddImage(host.Root(), {30.5, 20.25, 150, 110}, Rgba::White(), panel),
+      AddImage(host.Root(), {170.3, 35, 100, 120}, Rgba::White(), soft)};
+  // Slightly translucent, they hide nothing, and give the picture to compare with.
+  const auto unhidden = [&] {
+    for (const Ref<Node>& node : above) node->SetOpacity(0.999);
+    const std::shared_ptr<Texture> picture = host.Screenshot();
+    for (const Ref<Node>& node : above) node->SetOpacity(1);
+    return picture;
+  };
+  constexpr int Tolerance = 2;
+
+  host.Step();
+  EXPECT_LE(Difference(*screen, *unhidden()), Tolerance);
+  under->SetPosition({60, 100});
+  host.Step();
+  EXPECT_LE(Difference(*screen, *unhidden()), Tolerance);
+  EXPECT_LE(Difference(*screen, *host.Screenshot()), 0);
+}
+
 TEST_F(RendererTest, DamagedRectanglesGiveTheSamePictureAsAFullRedraw) {
   // Cairo smooths a slanting edge in 15 steps, and a clip that cuts the edge can shift it by one.
   constexpr int Tolerance = 24;

@@ -72,6 +72,48 @@ bool Texture::IsOpaque() const {
   return _opaque;
 }
 
+PixelBox Texture::OpaqueCore() const {
+  if (_coreVersion == _version) return _core;
+  _coreVersion = _version;
+  const PixelBox whole{0, 0, _width, _height};
+  if (IsOpaque()) return _core = whole;
+
+  const auto opaque = [this](int x, int y) {
+    return _pixels[static_cast<size_t>(y) * _width + x] >> 24 == 0xFF;
+  };
+  const auto allOpaque = [&](const PixelBox& box) {
+    for (int y = box.y; y < box.Bottom(); ++y) {
+      for (int x = box.x; x < box.Right(); ++x) {
+        if (!opaque(x, y)) return false;
+      }
+    }
+    return true;
+  };
+  // The opaque run through the middle row and the one through the middle column span a box that
+  // holds the core. Rounded or shaded corners are cut off by shrinking that box evenly.
+  const int middleX = _width / 2;
+  const int middleY = _height / 2;
+  if (!opaque(middleX, middleY)) return _core = {};
+  int left = middleX;
+  int right = middleX + 1;
+  int top = middleY;
+  int bottom = middleY + 1;
+  while (left > 0 && opaque(left - 1, middleY)) --left;
+  while (right < _width && opaque(right, middleY)) ++right;
+  while (top > 0 && opaque(middleX, top - 1)) --top;
+  while (bottom < _height && opaque(middleX, bottom)) ++bottom;
+  constexpr int ShrinkSteps = 32;
+  const int stepX = std::max(1, (right - left) / ShrinkSteps);
+  const int stepY = std::max(1, (bottom - top) / ShrinkSteps);
+  PixelBox core = PixelBox::FromEdges(left, top, right, bottom);
+  while (!core.IsEmpty() && !allOpaque(core)) {
+    core = PixelBox::FromEdges(std::min(core.x + stepX, middleX), std::min(core.y + stepY, middleY),
+                               std::max(core.Right() - stepX, middleX + 1),
+                               std::max(core.Bottom() - stepY, middleY + 1));
+  }
+  return _core = core;
+}
+
 Pixel Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
   return Unpremultiply(_pixels[static_cast<size_t>(y) * _width + x]);

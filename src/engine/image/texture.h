@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/geometry.h"
 
 namespace Engine {
 
@@ -61,6 +64,9 @@ class Texture {
   uint64_t Version() const { return _version; }
   /// Whether every pixel has full alpha.
   bool IsOpaque() const;
+  /// A block of pixels that all have full alpha, found about the middle: all of them when the
+  /// texture is opaque, and empty when the middle pixel is not. Not always the largest such block.
+  PixelBox OpaqueCore() const;
 
   /// Transparent outside the texture.
   Pixel GetPixel(int x, int y) const;
@@ -105,6 +111,8 @@ class Texture {
   uint64_t _version = 0;
   mutable uint64_t _opaqueVersion = 0;
   mutable bool _opaque = false;
+  mutable uint64_t _coreVersion = std::numeric_limits<uint64_t>::max();
+  mutable PixelBox _core;
   mutable std::shared_ptr<Texture> _twin;
   mutable std::function<std::shared_ptr<Texture>()> _twinLoader;
   std::unique_ptr<SurfaceCache> _surface;

@@ -216,15 +216,29 @@ void PaintItem(cairo_t* context, const DrawItem& item, const PixelBox& area, Pic
   cairo_restore(context);
 }
 
-bool CoversOpaquely(const DrawItem& item, const PixelBox& area) {
-  if (item.opacity < 1 || item.color.a < 255 || !item.clip.Contains(area)) return false;
-  if (std::holds_alternative<SolidContent>(item.content)) return item.snapped.Contains(area);
+PixelBox OpaqueArea(const DrawItem& item) {
+  if (item.opacity < 1 || item.color.a < 255 || item.snapped.IsEmpty()) return {};
+  if (std::holds_alternative<SolidContent>(item.content))
+    return item.snapped.Intersection(item.clip);
 
   const auto* picture = std::get_if<PictureContent>(&item.content);
-  if (!picture) return false;
-  // An animating picture is not snapped, so its outermost pixels may be partly covered.
-  const PixelBox solid = item.animating ? item.snapped.Inflated(-2, -2) : item.snapped;
-  return solid.Contains(area) && BestTexture(item, *picture)->IsOpaque();
+  if (!picture) return {};
+  const std::shared_ptr<Texture> texture = BestTexture(item, *picture);
+  const PixelBox& snapped = item.snapped;
+  if (item.animating || std::max(snapped.width, snapped.height) > MaxCachedSide) {
+    // Not snapped, so its outermost pixels may be partly covered.
+    return texture->IsOpaque() ? snapped.Inflated(-2, -2).Intersection(item.clip) : PixelBox{};
+  }
+  const PixelBox core = texture->OpaqueCore();
+  if (core.IsEmpty()) return {};
+  const double density = SizeOf(*texture).x / SizeOf(*picture->texture).x;
+  const Insets sourceBorders = Scaled(picture->borders, {density, density});
+  const Insets targetBorders = Scaled(picture->borders, {item.transform.xx, item.transform.yy});
+  const PixelBox drawn =
+      NineSlicePart({0, 0, texture->Width(), texture->Height()}, sourceBorders,
+                    {snapped.Origin().x, snapped.Origin().y, snapped.Size().x, snapped.Size().y},
+                    targetBorders, core);
+  return drawn.Intersection(item.clip);
 }
 
 }  // namespace Engine

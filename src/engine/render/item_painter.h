@@ -12,7 +12,7 @@ class PictureCache;
 /// outside `area`.
 void PaintItem(cairo_t* context, const DrawItem& item, const PixelBox& area, PictureCache& cache);
 
-/// Whether nothing beneath the item shows anywhere in `area`.
-bool CoversOpaquely(const DrawItem& item, const PixelBox& area);
+/// The pixels in which nothing beneath the item shows; often less than all of them.
+PixelBox OpaqueArea(const DrawItem& item);
 
 }  // namespace Engine

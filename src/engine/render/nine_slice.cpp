@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "base/numbers.h"
 #include "engine/render/cairo_handles.h"
@@ -74,7 +76,42 @@ void PaintPatch(cairo_t* context, cairo_surface_t* source, const Band& column, c
   cairo_restore(context);
 }
 
+/// Where a source edge lands, moved inward by as far as smoothing carries the pixels beyond it.
+/// `leading` tells a left or top edge from a right or bottom one.
+double InnerEdge(const std::array<Band, 3>& bands, int sourceEdge, bool leading) {
+  for (const Band& band : bands) {
+    if (band.IsEmpty()) continue;
+    const int sourceEnd = band.sourceStart + band.sourceExtent;
+    const bool within = leading ? sourceEdge >= band.sourceStart && sourceEdge < sourceEnd
+                                : sourceEdge > band.sourceStart && sourceEdge <= sourceEnd;
+    if (!within) continue;
+    const double scale = band.extent / band.sourceExtent;
+    const double edge = band.start + (sourceEdge - band.sourceStart) * scale;
+    // A patch is filtered alone, so its own edges draw nothing from beyond them.
+    const bool patchEdge = sourceEdge == (leading ? band.sourceStart : sourceEnd);
+    const double smoothing = patchEdge ? 0 : std::ceil(std::max(scale, 1.0)) + 1;
+    return leading ? edge + smoothing : edge - smoothing;
+  }
+  return leading ? std::numeric_limits<double>::infinity()
+                 : -std::numeric_limits<double>::infinity();
+}
+
 }  // namespace
+
+PixelBox NineSlicePart(const PixelBox& source, const Insets& sourceBorders, const Box& target,
+                       const Insets& targetBorders, const PixelBox& sourcePart) {
+  const PixelBox part = sourcePart.Intersection(source);
+  if (part.IsEmpty()) return {};
+  const auto columns =
+      BandsAlong(Axis::Horizontal, source.width, sourceBorders, target, targetBorders);
+  const auto rows = BandsAlong(Axis::Vertical, source.height, sourceBorders, target, targetBorders);
+  const double left = std::ceil(InnerEdge(columns, part.x, true));
+  const double top = std::ceil(InnerEdge(rows, part.y, true));
+  const double right = std::floor(InnerEdge(columns, part.Right(), false));
+  const double bottom = std::floor(InnerEdge(rows, part.Bottom(), false));
+  if (!(left < right && top < bottom)) return {};
+  return PixelBox::FromEdges(ToInt(left), ToInt(top), ToInt(right), ToInt(bottom));
+}
 
 void PaintNineSlice(cairo_t* context, cairo_surface_t* source, const Insets& sourceBorders,
                     const Box& target, const Insets& targetBorders, cairo_filter_t filter,

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/image/texture.h"
 #include "engine/image/texture_surface.h"
@@ -12,6 +13,22 @@ namespace {
 constexpr size_t MinCacheBytes = 16 << 20;
 /// A large screen needs room for a few pictures of its own size.
 constexpr size_t CachedScreens = 4;
+/// Fewer pixels than this, hidden or drawn in vain, cost less than the bookkeeping to avoid them.
+constexpr long long WorthHiding = 64 * 64;
+/// Of an item that is partly hidden, beyond which it is drawn whole.
+constexpr int MaxParts = 4;
+
+void AddRectangles(cairo_t* context, const cairo_region_t* region) {
+  for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
+    cairo_rectangle_int_t box;
+    cairo_region_get_rectangle(region, i, &box);
+    cairo_rectangle(context, box.x, box.y, box.width, box.height);
+  }
+}
+
+long long Area(const PixelBox& box) {
+  return static_cast<long long>(box.width) * box.height;
+}
 
 }  // namespace
 
@@ -59,22 +76,69 @@ void Renderer::Paint(const DisplayList& list, const PixelBox& area, cairo_surfac
   };
   ContextHandle context = newContext();
 
-  auto first = list.items.end();
-  bool covered = false;
-  while (!covered && first != list.items.begin()) covered = CoversOpaquely(*--first, area);
-  if (!covered) {
-    const Rgba color = list.background;
-    cairo_set_source_rgb(context.get(), color.r / 255.0, color.g / 255.0, color.b / 255.0);
-    cairo_rectangle(context.get(), area.x, area.y, area.width, area.height);
-    cairo_fill(context.get());
-  }
+  const RegionHandle background = FindVisibleParts(list, area);
+  const Rgba color = list.background;
+  cairo_set_source_rgb(context.get(), color.r / 255.0, color.g / 255.0, color.b / 255.0);
+  AddRectangles(context.get(), background.get());
+  cairo_fill(context.get());
 
-  for (auto item = first; item != list.items.end(); ++item) {
-    PaintItem(context.get(), *item, area, _pictures);
+  for (auto part = _visible.rbegin(); part != _visible.rend(); ++part) {
+    PaintItem(context.get(), *part->item, part->box, _pictures);
     // A context that has failed once ignores all further drawing, which would blank the rest.
     if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) context = newContext();
   }
   cairo_surface_flush(surface);
+}
+
+void Renderer::AddVisibleParts(const DrawItem& item, const PixelBox& reach,
+                               const cairo_region_t* hidden) {
+  const cairo_rectangle_int_t rectangle{reach.x, reach.y, reach.width, reach.height};
+  const RegionHandle shown(cairo_region_create_rectangle(&rectangle));
+  cairo_region_subtract(shown.get(), hidden);
+  const int count = cairo_region_num_rectangles(shown.get());
+  std::array<PixelBox, MaxParts> parts;
+  long long shownArea = 0;
+  for (int i = 0; i < count && i < MaxParts; ++i) {
+    cairo_rectangle_int_t box;
+    cairo_region_get_rectangle(shown.get(), i, &box);
+    parts.at(static_cast<size_t>(i)) = {box.x, box.y, box.width, box.height};
+    shownArea += Area(parts.at(static_cast<size_t>(i)));
+  }
+  // Each part costs a call of its own, and what is drawn in vain is covered again later.
+  if (count > MaxParts || Area(reach) - shownArea < WorthHiding * (count - 1)) {
+    _visible.push_back({&item, reach});
+    return;
+  }
+  for (int i = 0; i < count; ++i) _visible.push_back({&item, parts.at(static_cast<size_t>(i))});
+}
+
+RegionHandle Renderer::FindVisibleParts(const DisplayList& list, const PixelBox& area) {
+  _visible.clear();
+  const cairo_rectangle_int_t whole{area.x, area.y, area.width, area.height};
+  const RegionHandle hidden(cairo_region_create());
+  for (auto item = list.items.rbegin(); item != list.items.rend(); ++item) {
+    const PixelBox reach = item->reach.Intersection(area);
+    if (reach.IsEmpty()) continue;
+    const cairo_rectangle_int_t rectangle{reach.x, reach.y, reach.width, reach.height};
+    switch (cairo_region_contains_rectangle(hidden.get(), &rectangle)) {
+      case CAIRO_REGION_OVERLAP_IN:
+        continue;
+      case CAIRO_REGION_OVERLAP_OUT:
+        _visible.push_back({&*item, reach});
+        break;
+      case CAIRO_REGION_OVERLAP_PART:
+        AddVisibleParts(*item, reach, hidden.get());
+        break;
+    }
+    const PixelBox opaque = OpaqueArea(*item).Intersection(area);
+    if (opaque.IsEmpty() || (Area(opaque) < WorthHiding && opaque != area)) continue;
+    const cairo_rectangle_int_t cover{opaque.x, opaque.y, opaque.width, opaque.height};
+    cairo_region_union_rectangle(hidden.get(), &cover);
+    if (cairo_region_contains_rectangle(hidden.get(), &whole) == CAIRO_REGION_OVERLAP_IN) break;
+  }
+  RegionHandle rest(cairo_region_create_rectangle(&whole));
+  cairo_region_subtract(rest.get(), hidden.get());
+  return rest;
 }
 
 void Renderer::TrimCache(const PixelBox& screen) {

@@ -27,10 +27,23 @@ class Renderer {
   /// The surface's top-left pixel shows the screen's pixel `origin`.
   void Paint(const DisplayList& list, const PixelBox& area, cairo_surface_t* surface,
              Vector2 origin);
+  /// Fills `_visible` with the parts of items that show in `area`, top-most first, and gives the
+  /// part of the area that no opaque item covers.
+  RegionHandle FindVisibleParts(const DisplayList& list, const PixelBox& area);
+  /// Adds the parts of `reach` outside `hidden`, or all of it where that is cheaper.
+  void AddVisibleParts(const DrawItem& item, const PixelBox& reach, const cairo_region_t* hidden);
   void TrimCache(const PixelBox& screen);
+
+  /// An item's part that is not hidden under opaque items above it.
+  struct VisiblePart {
+    const DrawItem* item;
+    PixelBox box;
+  };
 
   DamageTracker _damage;
   PictureCache _pictures;
+  /// Kept between calls for its memory.
+  std::vector<VisiblePart> _visible;
 };
 
 }  // namespace Engine
