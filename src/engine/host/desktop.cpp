@@ -1,6 +1,7 @@
 #include "engine/host/desktop.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -26,6 +27,15 @@ constexpr TimeSpan FrameInterval = TimeSpan::FromTicks(TimeSpan::kTicksPerSecond
 constexpr TimeSpan IdleFrameInterval = TimeSpan::FromMilliseconds(50);
 /// Bridges the short pauses within a sequence of animations and sounds.
 constexpr TimeSpan TimeUntilIdle = TimeSpan::FromSeconds(1);
+/// Pictures, sounds and captured screens are larger than this.
+constexpr int LargeBlockBytes = 128 << 10;
+
+/// Gives every large block its own mapping, which goes back to the system when it is freed. Left to
+/// itself, the allocator raises that threshold after each large block freed, keeps the next ones in
+/// its heap, and then holds on to the free space of the screens that have closed.
+void ReturnLargeBlocks() {
+  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+}
 
 void RunFrames(SdlHost& host, Scene& scene, FrameLoop& loop, const DesktopProbe& probe) {
   TimeSpan lastBusy = Clock::Elapsed();
@@ -50,6 +60,7 @@ void Run(const std::string& title, const std::function<void(Scene&)>& populate,
   }
   const DataFolderLock lock(Paths::Data());
   CrashReports::Install();
+  ReturnLargeBlocks();
   const std::unique_ptr<SdlHost> host =
       probe.makeHost ? probe.makeHost(title) : std::make_unique<SdlHost>(title);
   const std::shared_ptr<AudioOutput> soundCard = AudioOutput::Open();
