@@ -98,9 +98,9 @@ class ContentPainter {
     const bool cacheable =
         !snapped.IsEmpty() && std::max(snapped.width, snapped.height) <= MaxCachedSide;
     if (cacheable && !_item.animating) {
-      PaintPrescaled(*texture, sourceBorders, picture.borders);
+      PaintPrescaled(texture, sourceBorders, picture.borders);
     } else {
-      PaintTransformed(*texture, sourceBorders, picture.borders);
+      PaintTransformed(texture, sourceBorders, picture.borders);
     }
   }
 
@@ -143,23 +143,24 @@ class ContentPainter {
     return SnapToPixels({origin.x, origin.y, size.x, size.y});
   }
 
-  void PaintPrescaled(const Texture& texture, const Insets& sourceBorders,
+  void PaintPrescaled(const std::shared_ptr<Texture>& texture, const Insets& sourceBorders,
                       const Insets& borders) const {
     const PixelBox target = SnappedTarget();
     const PictureRecipe recipe{target.width,  target.height,
                                sourceBorders, Scaled(borders, UprightScale()),
                                _color,        _isEffect};
-    cairo_set_source_surface(_context, _cache.Get(texture, recipe), target.x, target.y);
+    cairo_set_source_surface(_context, _cache.Get(texture, recipe, _item.graphicId), target.x,
+                             target.y);
     cairo_paint_with_alpha(_context, _alpha);
   }
 
-  void PaintTransformed(const Texture& texture, const Insets& sourceBorders,
+  void PaintTransformed(const std::shared_ptr<Texture>& texture, const Insets& sourceBorders,
                         const Insets& borders) const {
-    const PictureRecipe tinted{.width = texture.Width(),
-                               .height = texture.Height(),
+    const PictureRecipe tinted{.width = texture->Width(),
+                               .height = texture->Height(),
                                .tint = _color,
                                .silhouette = _isEffect};
-    cairo_surface_t* surface = _cache.Get(texture, tinted);
+    cairo_surface_t* surface = _cache.Get(texture, tinted, _item.graphicId);
     if (IsTurningPage(_item) && sourceBorders.IsZero() &&
         PaintShearedPicture(_context, surface, _item.box, ItemToUser(), _area, _alpha)) {
       return;

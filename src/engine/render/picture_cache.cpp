@@ -1,11 +1,13 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 #include <vector>
 
 #include "engine/image/texture.h"
 #include "engine/image/texture_surface.h"
+#include "engine/render/display_list.h"
 #include "engine/render/nine_slice.h"
 
 namespace Engine {
@@ -55,7 +57,9 @@ SurfaceHandle Render(const Texture& texture, const PictureRecipe& recipe) {
 
 }  // namespace
 
-cairo_surface_t* PictureCache::Get(const Texture& texture, const PictureRecipe& recipe) {
+cairo_surface_t* PictureCache::Get(const std::shared_ptr<const Texture>& shared,
+                                   const PictureRecipe& recipe, std::uint64_t graphicId) {
+  const Texture& texture = *shared;
   if (!ChangesColors(recipe) && !ChangesShape(texture, recipe)) {
     return TextureSurface::ForReading(texture);
   }
@@ -65,26 +69,78 @@ cairo_surface_t* PictureCache::Get(const Texture& texture, const PictureRecipe& 
                 borders.bottom, recipe.tint.r, recipe.tint.g, recipe.tint.b, recipe.silhouette}];
   if (!entry.surface || entry.textureVersion != texture.Version()) {
     entry.surface = Render(texture, recipe);
+    entry.texture = shared;
     entry.textureVersion = texture.Version();
     _bytes -= entry.bytes;
     entry.bytes = PixelsOf(entry.surface.get()).size_bytes();
     _bytes += entry.bytes;
   }
   entry.lastUse = _round;
+  if (std::ranges::find(entry.graphics, graphicId) == entry.graphics.end()) {
+    entry.graphics.push_back(graphicId);
+  }
   return entry.surface.get();
 }
 
-void PictureCache::Trim(std::size_t byteLimit) {
+void PictureCache::Trim(const DisplayList& shown, std::size_t byteLimit,
+                        std::size_t hiddenByteLimit) {
   const std::uint64_t round = _round++;
-  if (_bytes <= byteLimit) return;
-
-  std::vector<decltype(_entries)::iterator> unused;
-  for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
-    if (entry->second.lastUse != round) unused.push_back(entry);
+  DropIf([](const Entry& entry) { return entry.texture.expired(); });
+  if (_bytes > hiddenByteLimit) {
+    const std::vector<std::uint64_t> shownGraphics = ShownGraphics(shown);
+    std::size_t hiddenBytes = 0;
+    for (Entry& entry : _entries | std::views::values) {
+      std::erase_if(entry.graphics, [&](std::uint64_t graphic) {
+        return !std::ranges::binary_search(shownGraphics, graphic);
+      });
+      if (IsHidden(entry, round)) hiddenBytes += entry.bytes;
+    }
+    const auto isHidden = [round](const Entry& entry) { return IsHidden(entry, round); };
+    DropOldest(isHidden, [&](const Entry& entry) {
+      if (hiddenBytes <= hiddenByteLimit) return false;
+      hiddenBytes -= entry.bytes;
+      return true;
+    });
   }
-  std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastUse; });
-  for (const auto& entry : unused) {
-    if (_bytes <= byteLimit) break;
+  DropOldest([round](const Entry& entry) { return entry.lastUse != round; },
+             [&](const Entry&) { return _bytes > byteLimit; });
+}
+
+std::vector<std::uint64_t> PictureCache::ShownGraphics(const DisplayList& list) {
+  std::vector<std::uint64_t> ids;
+  ids.reserve(list.items.size());
+  for (const DrawItem& item : list.items) {
+    if (std::holds_alternative<PictureContent>(item.content)) ids.push_back(item.graphicId);
+  }
+  std::ranges::sort(ids);
+  return ids;
+}
+
+bool PictureCache::IsHidden(const Entry& entry, std::uint64_t round) {
+  return entry.lastUse != round && entry.graphics.empty();
+}
+
+template <class Predicate>
+void PictureCache::DropIf(Predicate drop) {
+  for (auto entry = _entries.begin(); entry != _entries.end();) {
+    if (drop(entry->second)) {
+      _bytes -= entry->second.bytes;
+      entry = _entries.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
+}
+
+template <class Candidate, class Wanted>
+void PictureCache::DropOldest(Candidate candidate, Wanted wanted) {
+  std::vector<decltype(_entries)::iterator> candidates;
+  for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+    if (candidate(entry->second)) candidates.push_back(entry);
+  }
+  std::ranges::sort(candidates, {}, [](const auto& entry) { return entry->second.lastUse; });
+  for (const auto& entry : candidates) {
+    if (!wanted(entry->second)) break;
     _bytes -= entry->second.bytes;
     _entries.erase(entry);
   }

@@ -29,6 +29,9 @@ void AddRectangles(cairo_t* context, const cairo_region_t* region) {
 long long Area(const PixelBox& box) {
   return static_cast<long long>(box.width) * box.height;
 }
+/// Pictures that have left the screen are kept within the size of one screen, for a dialog that
+/// opens again or a screen that comes back.
+constexpr size_t HiddenScreens = 1;
 
 }  // namespace
 
@@ -42,7 +45,7 @@ std::vector<PixelBox> Renderer::Draw(const Scene& scene, const FrameBuffer& targ
       reinterpret_cast<unsigned char*>(target.pixels), CAIRO_FORMAT_RGB24, target.width,
       target.height, target.stride));
   for (const PixelBox& area : damage) Paint(list, area, surface.get(), {});
-  TrimCache(list.screen);
+  TrimCache(list);
   return damage;
 }
 
@@ -52,7 +55,7 @@ std::shared_ptr<Texture> Renderer::Capture(const Scene& scene, const PixelBox& a
   auto picture = std::make_shared<Texture>(area.width, area.height);
   const PixelBox covered{area.x, area.y, picture->Width(), picture->Height()};
   Paint(list, covered, TextureSurface::ForWriting(*picture), area.Origin());
-  TrimCache(list.screen);
+  TrimCache(list);
   return picture;
 }
 
@@ -141,10 +144,11 @@ RegionHandle Renderer::FindVisibleParts(const DisplayList& list, const PixelBox&
   return rest;
 }
 
-void Renderer::TrimCache(const PixelBox& screen) {
-  const size_t screenBytes = static_cast<size_t>(screen.width) *
-                             static_cast<size_t>(screen.height) * sizeof(std::uint32_t);
-  _pictures.Trim(std::max(MinCacheBytes, CachedScreens * screenBytes));
+void Renderer::TrimCache(const DisplayList& list) {
+  const size_t screenBytes = static_cast<size_t>(list.screen.width) *
+                             static_cast<size_t>(list.screen.height) * sizeof(std::uint32_t);
+  _pictures.Trim(list, std::max(MinCacheBytes, CachedScreens * screenBytes),
+                 HiddenScreens * screenBytes);
 }
 
 }  // namespace Engine

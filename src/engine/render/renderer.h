@@ -32,7 +32,7 @@ class Renderer {
   RegionHandle FindVisibleParts(const DisplayList& list, const PixelBox& area);
   /// Adds the parts of `reach` outside `hidden`, or all of it where that is cheaper.
   void AddVisibleParts(const DrawItem& item, const PixelBox& reach, const cairo_region_t* hidden);
-  void TrimCache(const PixelBox& screen);
+  void TrimCache(const DisplayList& list);
 
   /// An item's part that is not hidden under opaque items above it.
   struct VisiblePart {
