@@ -484,6 +484,7 @@ class Drive {
     // that is not counted as the program's.
     const double cpuBefore = CpuSeconds();
     const double ownBefore = ThreadCpuSeconds();
+    _frames.TakeFrameTimes();
     const auto start = SteadyClock::now();
     double pss = 0;
     while (MillisecondsSince(start) < 10'000 && _frames.Between(reading)) {
@@ -494,6 +495,7 @@ class Drive {
     const double used = CpuSeconds() - cpuBefore - (ThreadCpuSeconds() - ownBefore);
     Print(fmt::format("CPU while reading aloud ({:.1f} s of narration)", seconds),
           fmt::format("{:.2f} %", used / seconds * 100), "4 %");
+    fmt::print("  in {} frames\n", _frames.TakeFrameTimes().size());
     Print(fmt::format("Memory (PSS) while reading{}", _enlarges ? ", after 1920 x 1080" : ""),
           fmt::format("{:.1f} MB", pss), "70 MB");
   }

@@ -166,6 +166,9 @@ class TalkingText : public Text,
   void HighlightSentence(double position);
   /// The part of the sentence that lies on one line.
   void HighlightLine(double position);
+  /// Has a frame come when the narration, at `position` now, reaches the next start or end of a
+  /// word, or `until` if that is sooner, so that lighting keeps in step even on a still screen.
+  void RequestFrameAtNextChange(double position, double until = TimeCode::OpenEnd) const;
   /// Lights what the talker's mode shows for a word that is read from its own recording.
   void HighlightWordByWordPlayback(const Ref<Segment>& segment);
   /// The first word that the last heartbeat lit; not kept in the mode `Phrase`.

@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "engine/audio/audio_output.h"
 #include "engine/scene/polled_service.h"
+#include "engine/scene/scene.h"
 
 namespace Engine {
 namespace {
@@ -20,14 +21,26 @@ double Within(double value, double low, double high) {
 
 }  // namespace
 
-/// Keeps frames coming at the full rate on a still screen, for those who watch the position or wait
-/// for the end. Nobody does that for a loop.
+/// While a sound is heard, frames come often enough for those who follow its position, and one
+/// comes as it ends, for those who wait for that. Nobody does either for a loop.
 class AudioSource::FrameDemand final : public PolledService {
  public:
   explicit FrameDemand(const AudioSource& source) : _source(source) {}
 
  private:
-  bool Poll() override { return !_source._range.Loop && _source.IsPlaying(); }
+  /// Whoever lights words asks for the frames at which they change; this is for the rest, such as
+  /// a mouth that moves with the voice.
+  static constexpr TimeSpan ListeningInterval = TimeSpan::FromTicks(TimeSpan::kTicksPerSecond / 30);
+
+  bool Poll() override {
+    if (_source._range.Loop || !_source.IsPlaying() || !Scene::Exists()) return false;
+    const AudioSource& source = _source;
+    const double left = source._range.To - source._range.From - (source.Now() - source._startsAt);
+    const TimeSpan now = Clock::FrameTime();
+    Scene::Current().RequestFrameAt(
+        std::min(now + ListeningInterval, now + TimeSpan::FromSeconds(std::max(left, 0.0))));
+    return false;
+  }
 
   const AudioSource& _source;
 };

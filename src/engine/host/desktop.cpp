@@ -14,6 +14,7 @@
 #include "base/paths.h"
 #include "engine/audio/audio_output.h"
 #include "engine/host/data_folder_lock.h"
+#include "engine/host/frame_pacer.h"
 #include "engine/host/sdl_host.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
@@ -22,11 +23,6 @@
 namespace Engine {
 namespace {
 
-constexpr TimeSpan FrameInterval = TimeSpan::FromTicks(TimeSpan::kTicksPerSecond / 60);
-/// On a still screen frames only have to notice that a delay has run out; input ends the wait.
-constexpr TimeSpan IdleFrameInterval = TimeSpan::FromMilliseconds(50);
-/// Bridges the short pauses within a sequence of animations and sounds.
-constexpr TimeSpan TimeUntilIdle = TimeSpan::FromSeconds(1);
 /// Pictures, sounds and captured screens are larger than this.
 constexpr int LargeBlockBytes = 128 << 10;
 
@@ -38,16 +34,17 @@ void ReturnLargeBlocks() {
 }
 
 void RunFrames(SdlHost& host, Scene& scene, FrameLoop& loop, const DesktopProbe& probe) {
-  TimeSpan lastBusy = Clock::Elapsed();
+  FramePacer pacer;
   while (host.PumpEvents(scene)) {
     const TimeSpan start = Clock::Elapsed();
-    if (loop.RunFrame()) lastBusy = start;
+    const FrameOutcome outcome = loop.RunFrame();
     if (probe.afterFrame && !probe.afterFrame(Clock::Elapsed() - start)) return;
 
-    if (start - lastBusy > TimeUntilIdle) {
-      host.WaitForEvent(start + IdleFrameInterval - Clock::Elapsed());
+    const FramePacer::Next next = pacer.After(start, outcome);
+    const TimeSpan rest = next.at - Clock::Elapsed();
+    if (next.wakesOnInput) {
+      host.WaitForEvent(rest);
     } else {
-      const TimeSpan rest = start + FrameInterval - Clock::Elapsed();
       std::this_thread::sleep_for(std::chrono::duration<double>(rest.TotalSeconds()));
     }
   }

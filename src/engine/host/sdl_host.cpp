@@ -1,6 +1,7 @@
 #include "engine/host/sdl_host.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <set>
 #include <stdexcept>
@@ -86,7 +87,8 @@ bool SdlHost::PumpEvents(Scene& scene) {
 }
 
 void SdlHost::WaitForEvent(TimeSpan limit) {
-  SDL_WaitEventTimeout(nullptr, std::max(0, ToInt(limit.TotalMilliseconds())));
+  // Rounded up: a frame that comes before what it was asked for would only have to be repeated.
+  SDL_WaitEventTimeout(nullptr, std::max(0, ToInt(std::ceil(limit.TotalMilliseconds()))));
 }
 
 void SdlHost::Translate(const SDL_Event& event, Input& input) {

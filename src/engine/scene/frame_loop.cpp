@@ -18,11 +18,12 @@ FrameLoop::FrameLoop(Scene& scene, Host& host)
 
 FrameLoop::~FrameLoop() = default;
 
-bool FrameLoop::RunFrame() {
+FrameOutcome FrameLoop::RunFrame() {
   BehaviourList& behaviours = *_scene._behaviours;
   RoutineScheduler& routines = _scene.Routines();
 
   const TimeSpan now = Clock::BeginFrame();
+  _scene._frameWanted.reset();
   routines.BeginFrame();
   const bool hasInput = _scene.GetInput().BeginFrame();
   const bool servicesBusy = PolledService::PollAll();
@@ -39,7 +40,9 @@ bool FrameLoop::RunFrame() {
   if (!redrawn.empty()) _host.Present(redrawn);
   _scene.DestroyMarked();
 
-  return hasInput || servicesBusy || !redrawn.empty() || routines.RunningCount() > 0;
+  return {.working = hasInput || servicesBusy || routines.RunningCount() > 0,
+          .drawn = !redrawn.empty(),
+          .wanted = _scene._frameWanted};
 }
 
 std::vector<PixelBox> FrameLoop::Draw() {

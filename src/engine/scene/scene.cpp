@@ -99,6 +99,10 @@ Ref<Node> Scene::HitTest(Vector2 point) const {
   return hit ? Ref<Node>(hit) : Ref<Node>();
 }
 
+void Scene::RequestFrameAt(TimeSpan time) {
+  _frameWanted = std::min(time, _frameWanted.value_or(time));
+}
+
 void Scene::UpdateLayout() {
   _layout->Flush();
 }

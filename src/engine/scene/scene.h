@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/object.h"
 #include "base/routine_scheduler.h"
+#include "base/time_span.h"
 #include "engine/geometry.h"
 
 namespace Engine {
@@ -62,6 +64,11 @@ class Scene {
   /// not tested.
   Ref<Node> HitTest(Vector2 point) const;
 
+  /// Asks for a frame at `time` on the frame clock, for something that is due then although nothing
+  /// moves before it. The earliest wish of a frame holds for the wait after that frame only, so
+  /// whoever still waits asks again in every frame.
+  void RequestFrameAt(TimeSpan time);
+
   /// Carries out the layout that nodes are waiting for.
   void UpdateLayout();
 
@@ -96,6 +103,7 @@ class Scene {
   std::vector<Ref<Node>> _nodes;
   std::vector<Ref<Node>> _marked;
   Ref<Node> _root;
+  std::optional<TimeSpan> _frameWanted;
   Rgba _background = Rgba::Black();
   int _screenWidth = static_cast<int>(ReferenceSize.x);
   int _screenHeight = static_cast<int>(ReferenceSize.y);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -104,6 +105,17 @@ void EventManager::OnHeartbeat() {
 
 void EventManager::ProcessEvents() {
   while (const Ref<BaseEvent> event = NextEvent()) Dispatch(event);
+  RequestFrameWhenDue();
+}
+
+void EventManager::RequestFrameWhenDue() const {
+  const TimeSpan now = Window::Now();
+  std::optional<TimeSpan> due;
+  for (const Ref<BaseEvent>& event : _eventQueue) {
+    const TimeSpan at = event->When + event->DelayBeforeHandling;
+    if (at > now) due = std::min(at, due.value_or(at));
+  }
+  if (due) Window::RequestFrameIn(*due - now);
 }
 
 void EventManager::PeriodicActions() {

@@ -37,8 +37,9 @@ class EventManager : public Object {
 
   /// `ProcessEvents` and then `PeriodicActions`. Nothing happens before the window is ready.
   void OnHeartbeat();
-  /// Dispatches every event that is ready, those queued meanwhile included. When a handler throws,
-  /// the remaining events wait for the next call.
+  /// Dispatches every event that is ready, those queued meanwhile included, and has a frame come
+  /// when the first of the others is due. When a handler throws, the remaining events wait for the
+  /// next call.
   void ProcessEvents();
   /// Ticks each periodic object once.
   void PeriodicActions();
@@ -75,6 +76,7 @@ class EventManager : public Object {
   void TellAll(Tell tell);
 
   Ref<BaseEvent> NextEvent();
+  void RequestFrameWhenDue() const;
   void Dispatch(const Ref<BaseEvent>& event);
   void ProcessKeyDownEvent(const KeyDownEvent& event);
   bool OfferToScanning(const KeyDownEvent& event);

@@ -90,6 +90,9 @@ class Window : public Engine::Behaviour,
   /// The time since the start, constant within a frame. Every timer and animation runs on it.
   static TimeSpan Now();
   static TimeSpan FrameDelta();
+  /// Has a frame come `timeFromNow`, even on a still screen, for a change that is due then. Holds
+  /// for the current frame's wait only: whoever still waits asks again in the next frame.
+  static void RequestFrameIn(TimeSpan timeFromNow);
   /// The time since the last input.
   static TimeSpan IdleTime();
   static void ResetIdleTimeout();

@@ -5,6 +5,7 @@
 #include "base/clock.h"
 #include "engine/assets/assets.h"
 #include "engine/host/host.h"
+#include "engine/scene/scene.h"
 #include "frame/window/window_state.h"
 
 namespace Quendry {
@@ -72,6 +73,10 @@ TimeSpan Window::IdleTime() {
 
 void Window::ResetIdleTimeout() {
   if (const Ref<Window> window = MainWindow()) window->_state->lastNonIdleTime = Now();
+}
+
+void Window::RequestFrameIn(TimeSpan timeFromNow) {
+  if (Engine::Scene::Exists()) Engine::Scene::Current().RequestFrameAt(Now() + timeFromNow);
 }
 
 void Window::DelaySleepTimer(TimeSpan timeFromNow) {

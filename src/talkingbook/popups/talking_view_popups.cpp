@@ -62,7 +62,9 @@ bool TalkingView::PlayGlossary() {
 bool TalkingView::IsGlossaryPlaying() {
   if (_glossarySound && _glossarySound->IsPlaying()) {
     if (const auto popup = _glossaryPopup.Live()) {
-      popup->Definition()->HighlightWords(_glossarySound->Position().TotalSeconds());
+      const double position = _glossarySound->Position().TotalSeconds();
+      popup->Definition()->HighlightWords(position);
+      popup->Definition()->RequestFrameAtNextChange(position);
     }
     return true;
   }

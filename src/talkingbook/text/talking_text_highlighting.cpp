@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "frame/window/window.h"
 #include "talkingbook/talking_text.h"
 #include "talkingbook/talking_view.h"
 
@@ -86,6 +87,22 @@ void TalkingText::HighlightNarration(double position) {
     case HighlightingMode::Line:
       HighlightLine(position);
       break;
+  }
+}
+
+void TalkingText::RequestFrameAtNextChange(double position, double until) const {
+  // Rounded up to the next whole millisecond, so that the frame does not come just before it.
+  constexpr TimeSpan Rounding = TimeSpan::FromMilliseconds(1);
+  double next = until;
+  for (const Ref<Segment>& segment : _segments) {
+    const std::optional<TimeCode>& range = segment->GetTimeCode();
+    if (!range) continue;
+    for (const double edge : {range->AudioStart(), range->AudioEnd()}) {
+      if (edge > position) next = std::min(next, edge);
+    }
+  }
+  if (next > position && next < TimeCode::OpenEnd) {
+    Window::RequestFrameIn(TimeSpan::FromSeconds(next - position) + Rounding);
   }
 }
 

@@ -244,9 +244,11 @@ void TalkingText::FollowNarration() {
     HandOver();
   } else if (_singleWord) {
     if (_singleWord->Finished()) FinishWord();
-  } else if (player && player->IsPlaying() &&
-             player->Position().TotalSeconds() < std::min(Duration().AudioEnd(), _stopAtPosition)) {
-    HighlightNarration(player->Position().TotalSeconds());
+  } else if (const double stop = std::min(Duration().AudioEnd(), _stopAtPosition);
+             player && player->IsPlaying() && player->Position().TotalSeconds() < stop) {
+    const double position = player->Position().TotalSeconds();
+    HighlightNarration(position);
+    RequestFrameAtNextChange(position, stop);
   } else {
     FinishRange();
   }
