@@ -109,6 +109,33 @@ TEST_F(RendererTest, NineSlicesKeepTheirBordersAndTwinsServeLargeWindows) {
   EXPECT_EQ(host.ColorAt({204, 150}), Red);
 }
 
+TEST_F(RendererTest, ASinglePixelStretchedLooksAsALargerPictureOfItsColourDoes) {
+  const Rgba translucent{200, 100, 50, 128};
+  const auto place = [&](Vector2 at, int side, Rgba color) {
+    Graphic& graphic =
+        *AddImage(host.Root(), {at.x, at.y, 60, 40}, {255, 128, 255}, Filled(side, color))
+             ->GetGraphic();
+    graphic.SetShadow({true, Rgba{0, 0, 255, 128}, {8, 8}});
+  };
+  AddImage(host.Root(), {0, 0, 400, 200}, Green);
+  place({20, 20}, 1, translucent);
+  place({120, 20}, 4, translucent);
+  place({20, 100}, 1, {0, 0, 0, 0});
+  place({120, 100}, 4, {0, 0, 0, 0});
+  for (const Vector2 point :
+       {Vector2{30, 30}, Vector2{75, 62}, Vector2{30, 110}, Vector2{75, 142}}) {
+    const Rgba single = host.ColorAt(point);
+    const Rgba larger = host.ColorAt(point + Vector2{100, 0});
+    EXPECT_LE(std::abs(single.r - larger.r) + std::abs(single.g - larger.g) +
+                  std::abs(single.b - larger.b),
+              3)
+        << point.x << ", " << point.y;
+  }
+  EXPECT_NE(host.ColorAt({30, 30}), Green);
+  EXPECT_NE(host.ColorAt({75, 62}), Green) << "the shadow";
+  EXPECT_EQ(host.ColorAt({30, 110}), Green) << "a transparent pixel draws nothing";
+}
+
 TEST_F(RendererTest, EffectsLieBehindAndSkewKeepsThePivot) {
   Graphic& graphic =
       *AddImage(host.Root(), {100, 100, 100, 100}, Red, Filled(8, Red))->GetGraphic();

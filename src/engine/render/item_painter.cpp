@@ -97,7 +97,9 @@ class ContentPainter {
     const PixelBox& snapped = _item.snapped;
     const bool cacheable =
         !snapped.IsEmpty() && std::max(snapped.width, snapped.height) <= MaxCachedSide;
-    if (cacheable && !_item.animating) {
+    if (cacheable && !_item.animating && texture->Width() == 1 && texture->Height() == 1) {
+      PaintPixelBlock(texture->Data().front());
+    } else if (cacheable && !_item.animating) {
       PaintPrescaled(texture, sourceBorders, picture.borders);
     } else {
       PaintTransformed(texture, sourceBorders, picture.borders);
@@ -152,6 +154,23 @@ class ContentPainter {
     cairo_set_source_surface(_context, _cache.Get(texture, recipe, _item.graphicId), target.x,
                              target.y);
     cairo_paint_with_alpha(_context, _alpha);
+  }
+
+  /// A single pixel stretched over a resting picture's pixels, as a block of its colour, which
+  /// needs no scaled copy. `pixel` is premultiplied.
+  void PaintPixelBlock(std::uint32_t pixel) const {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0) return;
+    const auto channel = [&](int shift, std::uint8_t tint) {
+      const double straight =
+          _isEffect ? 1 : ((pixel >> shift) & 0xFF) / static_cast<double>(alpha);
+      return straight * Fraction(tint);
+    };
+    const PixelBox target = SnappedTarget();
+    cairo_rectangle(_context, target.x, target.y, target.width, target.height);
+    cairo_set_source_rgba(_context, channel(16, _color.r), channel(8, _color.g),
+                          channel(0, _color.b), _alpha * alpha / 255);
+    cairo_fill(_context);
   }
 
   void PaintTransformed(const std::shared_ptr<Texture>& texture, const Insets& sourceBorders,
