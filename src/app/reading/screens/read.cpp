@@ -84,8 +84,9 @@ void Read::ActivateArrows() {
 }
 
 void Read::CoverChapterPage(int chapter) {
-  _popupBack = Make<Button>(*_currentPage,
-                            Make<Canvas>(_currentPage->Width(), _currentPage->Height(), VeilColor));
+  // A single pixel of its colour, stretched over the page, takes no more memory than a pixel.
+  _popupBack = Make<Button>(*_currentPage, Make<Canvas>(1, 1, VeilColor));
+  _popupBack->SetSize(_currentPage->GetSize());
   _popupBack->Place(0, 0, VeilZ);
   _popupBack->SetCommand(_right->Command());
   Scanning()->Remove(_currentPage->Scanning());
