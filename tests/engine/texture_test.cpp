@@ -56,6 +56,24 @@ TEST(Texture, ScalesWithoutFadingItsEdgesAndCrops) {
   EXPECT_THAT(cropped->Data(), testing::ElementsAre(0, 0xFFFF0000u, 0, 0xFF0000FFu));
 }
 
+TEST(Texture, FindsAnOpaqueCoreAboutTheMiddleAndFollowsChanges) {
+  // Opaque but for a soft edge two pixels wide and a transparent notch near a corner.
+  Texture texture(40, 30);
+  texture.Fill(HalfGreen);
+  texture.FillRect(2, 2, 36, 26, Red);
+  texture.FillRect(30, 22, 8, 6, {});
+  const PixelBox core = texture.OpaqueCore();
+  for (int y = core.y; y < core.Bottom(); ++y) {
+    for (int x = core.x; x < core.Right(); ++x) ASSERT_EQ(texture.GetPixel(x, y).a, 255) << x << y;
+  }
+  EXPECT_GE(core.width * core.height, 36 * 20);
+
+  texture.FillRect(0, 0, 40, 30, Blue);
+  EXPECT_EQ(texture.OpaqueCore(), (PixelBox{0, 0, 40, 30}));
+  texture.SetPixel(20, 15, HalfGreen);
+  EXPECT_TRUE(texture.OpaqueCore().IsEmpty());
+}
+
 TEST(ImageCodec, PngKeepsAlphaAndJpegLaysItOverWhite) {
   const auto sample = Sample();
   const auto jpeg = DecodeImage(EncodeJpeg(*sample, 100));

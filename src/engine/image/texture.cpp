@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "engine/image/premultiply.h"
@@ -81,37 +82,40 @@ PixelBox Texture::OpaqueCore() const {
   const auto opaque = [this](int x, int y) {
     return _pixels[static_cast<size_t>(y) * _width + x] >> 24 == 0xFF;
   };
-  const auto allOpaque = [&](const PixelBox& box) {
-    for (int y = box.y; y < box.Bottom(); ++y) {
-      for (int x = box.x; x < box.Right(); ++x) {
-        if (!opaque(x, y)) return false;
-      }
-    }
-    return true;
-  };
-  // The opaque run through the middle row and the one through the middle column span a box that
-  // holds the core. Rounded or shaded corners are cut off by shrinking that box evenly.
   const int middleX = _width / 2;
   const int middleY = _height / 2;
-  if (!opaque(middleX, middleY)) return _core = {};
-  int left = middleX;
-  int right = middleX + 1;
+  // The opaque run of a row through the middle column, within [left, right).
+  const auto runOf = [&](int y, int left, int right) {
+    if (!opaque(middleX, y)) return std::pair{middleX, middleX};
+    int from = middleX;
+    int to = middleX + 1;
+    while (from > left && opaque(from - 1, y)) --from;
+    while (to < right && opaque(to, y)) ++to;
+    return std::pair{from, to};
+  };
+  // Grows from the middle row a row at a time, on the side that stays wider, and keeps the largest
+  // box on the way. Each row is read at most twice, and no further than the box is wide.
+  auto [left, right] = runOf(middleY, 0, _width);
   int top = middleY;
   int bottom = middleY + 1;
-  while (left > 0 && opaque(left - 1, middleY)) --left;
-  while (right < _width && opaque(right, middleY)) ++right;
-  while (top > 0 && opaque(middleX, top - 1)) --top;
-  while (bottom < _height && opaque(middleX, bottom)) ++bottom;
-  constexpr int ShrinkSteps = 32;
-  const int stepX = std::max(1, (right - left) / ShrinkSteps);
-  const int stepY = std::max(1, (bottom - top) / ShrinkSteps);
-  PixelBox core = PixelBox::FromEdges(left, top, right, bottom);
-  while (!core.IsEmpty() && !allOpaque(core)) {
-    core = PixelBox::FromEdges(std::min(core.x + stepX, middleX), std::min(core.y + stepY, middleY),
-                               std::max(core.Right() - stepX, middleX + 1),
-                               std::max(core.Bottom() - stepY, middleY + 1));
+  PixelBox best = left < right ? PixelBox::FromEdges(left, top, right, bottom) : PixelBox{};
+  while (left < right) {
+    const auto up = top > 0 ? runOf(top - 1, left, right) : std::pair{0, 0};
+    const auto down = bottom < _height ? runOf(bottom, left, right) : std::pair{0, 0};
+    const bool upward = up.second - up.first >= down.second - down.first;
+    std::tie(left, right) = upward ? up : down;
+    if (upward) {
+      --top;
+    } else {
+      ++bottom;
+    }
+    const PixelBox box = PixelBox::FromEdges(left, top, right, bottom);
+    if (!box.IsEmpty() && static_cast<long long>(box.width) * box.height >
+                              static_cast<long long>(best.width) * best.height) {
+      best = box;
+    }
   }
-  return _core = core;
+  return _core = best;
 }
 
 Pixel Texture::GetPixel(int x, int y) const {
