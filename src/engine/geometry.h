@@ -87,6 +87,11 @@ using Box = BasicBox<double>;
 /// A rectangle of whole pixels, rows counted from the top.
 using PixelBox = BasicBox<int>;
 
+/// How many pixels a box holds, which can be more than an `int` counts.
+constexpr long long Area(const PixelBox& box) {
+  return static_cast<long long>(box.width) * box.height;
+}
+
 /// Distances inward from the four edges of a box.
 struct Insets {
   double left = 0;

@@ -13,10 +13,6 @@ constexpr long long TolerableWaste = 64 * 64;
 /// Long enough that a video, which changes only every few frames, does not come to rest in between.
 constexpr std::uint64_t FramesUntilRest = 5;
 
-long long Area(const PixelBox& box) {
-  return static_cast<long long>(box.width) * box.height;
-}
-
 void AddDamage(std::vector<PixelBox>& damage, PixelBox box) {
   while (!damage.empty()) {
     const auto waste = [&box](const PixelBox& other) {

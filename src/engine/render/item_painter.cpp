@@ -238,8 +238,9 @@ void PaintItem(cairo_t* context, const DrawItem& item, const PixelBox& area, Pic
 
 PixelBox OpaqueArea(const DrawItem& item) {
   if (item.opacity < 1 || item.color.a < 255 || item.snapped.IsEmpty()) return {};
-  if (std::holds_alternative<SolidContent>(item.content))
+  if (std::holds_alternative<SolidContent>(item.content)) {
     return item.snapped.Intersection(item.clip);
+  }
 
   const auto* picture = std::get_if<PictureContent>(&item.content);
   if (!picture) return {};

@@ -17,21 +17,26 @@ constexpr size_t CachedScreens = 4;
 constexpr long long WorthHiding = 64 * 64;
 /// Of an item that is partly hidden, beyond which it is drawn whole.
 constexpr int MaxParts = 4;
-
-void AddRectangles(cairo_t* context, const cairo_region_t* region) {
-  for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
-    cairo_rectangle_int_t box;
-    cairo_region_get_rectangle(region, i, &box);
-    cairo_rectangle(context, box.x, box.y, box.width, box.height);
-  }
-}
-
-long long Area(const PixelBox& box) {
-  return static_cast<long long>(box.width) * box.height;
-}
 /// Pictures that have left the screen are kept within the size of one screen, for a dialog that
 /// opens again or a screen that comes back.
 constexpr size_t HiddenScreens = 1;
+
+cairo_rectangle_int_t ToCairo(const PixelBox& box) {
+  return {box.x, box.y, box.width, box.height};
+}
+
+PixelBox RectangleOf(const cairo_region_t* region, int index) {
+  cairo_rectangle_int_t box;
+  cairo_region_get_rectangle(region, index, &box);
+  return {box.x, box.y, box.width, box.height};
+}
+
+void AddRectangles(cairo_t* context, const cairo_region_t* region) {
+  for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
+    const PixelBox box = RectangleOf(region, i);
+    cairo_rectangle(context, box.x, box.y, box.width, box.height);
+  }
+}
 
 }  // namespace
 
@@ -95,16 +100,14 @@ void Renderer::Paint(const DisplayList& list, const PixelBox& area, cairo_surfac
 
 void Renderer::AddVisibleParts(const DrawItem& item, const PixelBox& reach,
                                const cairo_region_t* hidden) {
-  const cairo_rectangle_int_t rectangle{reach.x, reach.y, reach.width, reach.height};
+  const cairo_rectangle_int_t rectangle = ToCairo(reach);
   const RegionHandle shown(cairo_region_create_rectangle(&rectangle));
   cairo_region_subtract(shown.get(), hidden);
   const int count = cairo_region_num_rectangles(shown.get());
   std::array<PixelBox, MaxParts> parts;
   long long shownArea = 0;
   for (int i = 0; i < count && i < MaxParts; ++i) {
-    cairo_rectangle_int_t box;
-    cairo_region_get_rectangle(shown.get(), i, &box);
-    parts.at(static_cast<size_t>(i)) = {box.x, box.y, box.width, box.height};
+    parts.at(static_cast<size_t>(i)) = RectangleOf(shown.get(), i);
     shownArea += Area(parts.at(static_cast<size_t>(i)));
   }
   // Each part costs a call of its own, and what is drawn in vain is covered again later.
@@ -117,12 +120,12 @@ void Renderer::AddVisibleParts(const DrawItem& item, const PixelBox& reach,
 
 RegionHandle Renderer::FindVisibleParts(const DisplayList& list, const PixelBox& area) {
   _visible.clear();
-  const cairo_rectangle_int_t whole{area.x, area.y, area.width, area.height};
+  const cairo_rectangle_int_t whole = ToCairo(area);
   const RegionHandle hidden(cairo_region_create());
   for (auto item = list.items.rbegin(); item != list.items.rend(); ++item) {
     const PixelBox reach = item->reach.Intersection(area);
     if (reach.IsEmpty()) continue;
-    const cairo_rectangle_int_t rectangle{reach.x, reach.y, reach.width, reach.height};
+    const cairo_rectangle_int_t rectangle = ToCairo(reach);
     switch (cairo_region_contains_rectangle(hidden.get(), &rectangle)) {
       case CAIRO_REGION_OVERLAP_IN:
         continue;
@@ -135,7 +138,7 @@ RegionHandle Renderer::FindVisibleParts(const DisplayList& list, const PixelBox&
     }
     const PixelBox opaque = OpaqueArea(*item).Intersection(area);
     if (opaque.IsEmpty() || (Area(opaque) < WorthHiding && opaque != area)) continue;
-    const cairo_rectangle_int_t cover{opaque.x, opaque.y, opaque.width, opaque.height};
+    const cairo_rectangle_int_t cover = ToCairo(opaque);
     cairo_region_union_rectangle(hidden.get(), &cover);
     if (cairo_region_contains_rectangle(hidden.get(), &whole) == CAIRO_REGION_OVERLAP_IN) break;
   }
