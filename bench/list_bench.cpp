@@ -46,21 +46,11 @@ struct ListScreen {
   int made = 0;
 };
 
-void FillList(benchmark::State& state) {
+/// `fill` again and again, with the list emptied in between.
+void FillList(benchmark::State& state, void (ListScreen::*fill)()) {
   ListScreen screen;
   for (auto _ : state) {
-    screen.Fill();
-    state.PauseTiming();
-    screen.list->Clear();
-    screen.app.Step();
-    state.ResumeTiming();
-  }
-}
-
-void FillListAsSeen(benchmark::State& state) {
-  ListScreen screen;
-  for (auto _ : state) {
-    screen.FillAsSeen();
+    (screen.*fill)();
     state.PauseTiming();
     screen.list->Clear();
     screen.app.Step();
@@ -79,8 +69,8 @@ void FrameOfScrollingList(benchmark::State& state) {
   }
 }
 
-BENCHMARK(FillList)->Unit(benchmark::kMillisecond);
-BENCHMARK(FillListAsSeen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FillList, Whole, &ListScreen::Fill)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FillList, AsSeen, &ListScreen::FillAsSeen)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfScrollingList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
