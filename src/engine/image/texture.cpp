@@ -110,10 +110,7 @@ PixelBox Texture::OpaqueCore() const {
       ++bottom;
     }
     const PixelBox box = PixelBox::FromEdges(left, top, right, bottom);
-    if (!box.IsEmpty() && static_cast<long long>(box.width) * box.height >
-                              static_cast<long long>(best.width) * best.height) {
-      best = box;
-    }
+    if (Area(box) > Area(best)) best = box;
   }
   return _core = best;
 }
