@@ -34,11 +34,8 @@ class AudioSource::FrameDemand final : public PolledService {
 
   bool Poll() override {
     if (_source._range.Loop || !_source.IsPlaying() || !Scene::Exists()) return false;
-    const AudioSource& source = _source;
-    const double left = source._range.To - source._range.From - (source.Now() - source._startsAt);
-    const TimeSpan now = Clock::FrameTime();
-    Scene::Current().RequestFrameAt(
-        std::min(now + ListeningInterval, now + TimeSpan::FromSeconds(std::max(left, 0.0))));
+    const TimeSpan left = TimeSpan::FromSeconds(std::max(_source.TimeLeft(), 0.0));
+    Scene::Current().RequestFrameAt(Clock::FrameTime() + std::min(ListeningInterval, left));
     return false;
   }
 
@@ -89,7 +86,11 @@ void AudioSource::Resume() {
 
 bool AudioSource::IsPlaying() const {
   if (_state != State::Running) return false;
-  return _range.Loop || Now() - _startsAt < _range.To - _range.From - EndTolerance;
+  return _range.Loop || TimeLeft() > EndTolerance;
+}
+
+double AudioSource::TimeLeft() const {
+  return _range.To - _range.From - (Now() - _startsAt);
 }
 
 double AudioSource::Time() const {

@@ -50,6 +50,9 @@ class AudioSource {
   void Start(double delay);
   void Silence();
   double Now() const;
+  /// While running and not looping, the seconds until the end of the range is heard, any delay
+  /// before its start included.
+  double TimeLeft() const;
 
   std::shared_ptr<AudioClip> _clip;
   double _volume = 1;
