@@ -66,6 +66,21 @@ TEST_F(PrintedReport, SurvivesOddGraphsAndTables) {
   EXPECT_THAT(Print().back(), HasSubstr("kept"));
 }
 
+TEST_F(PrintedReport, FinishesWhetherOrNotTheReportCouldBeWritten) {
+  const CommandInfo finished = CommandInfo::New();
+  Make<PrintResults>(record, finished);
+  viewer.WaitForOpening(app);
+  app.WaitForCommand(finished);
+
+  app.ExpectLog("PdfWritingErrorException");
+  Files::Remove(app.DataFolder() / "tmpPrint.pdf");
+  Files::CreateFolders(app.DataFolder() / "tmpPrint.pdf");
+  app.ForgetCommands();
+  Make<PrintResults>(record, finished);
+  app.WaitForCommand(finished);
+  EXPECT_EQ(viewer.Opened().size(), 1u);
+}
+
 TEST(PrintedReportWithPlexa, ShowsTheProductsIconOnlyWhenItArrivesWhole) {
   TestCloud cloud;
   LinkedApp app(cloud);
@@ -91,9 +106,11 @@ TEST(PrintedReportWithPlexa, EndsWhenTheRowCannotBeLoaded) {
   LinkedApp app(cloud);
   app.ExpectLog("out of order");
   cloud.Misbehave("", ServerFault::Status500, PlexaServer::Always);
-  const Weak<PrintResults> report = Make<PrintResults>(PlexaResult());
+  const CommandInfo finished = CommandInfo::New();
+  const Weak<PrintResults> report = Make<PrintResults>(PlexaResult(), finished);
   app.WaitFor([&] { return report.Expired(); });
   EXPECT_FALSE(Files::IsFile(app.DataFolder() / "tmpPrint.pdf"));
+  app.WaitForCommand(finished);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "reports/results/report/print_results.h"
 
+#include "base/log.h"
 #include "data/queries/local_query_result.h"
 #include "data/queries/plexa_query_result.h"
 #include "engine/image/image_codec.h"
@@ -65,22 +66,26 @@ void PrintResults::Init(const PlexaResult& row, CommandInfo finish) {
 }
 
 Routine PrintResults::LoadResults(Ref<QueryResult> row, Ref<Results> summary, CommandInfo finish) {
-  Ref<Results> record = co_await row->LoadResult();
-  if (!record) record = summary;
-  if (!record) co_return;
-
-  ReportHeading heading = HeadingOf(*row, *record);
-  heading.Icon = co_await FetchIcon(record->ProgramTitle());
-  Print(*record, heading, finish);
+  try {
+    Ref<Results> record = co_await row->LoadResult();
+    if (!record) record = summary;
+    if (record) {
+      ReportHeading heading = HeadingOf(*row, *record);
+      heading.Icon = co_await FetchIcon(record->ProgramTitle());
+      Print(*record, heading);
+    }
+  } catch (...) {
+    // Whoever waits for the report goes on without it.
+    LogException(std::current_exception());
+  }
+  if (const Ref<Window> window = Window::MainWindow()) window->QueueCommand(finish);
 }
 
-void PrintResults::Print(const Results& record, const ReportHeading& heading,
-                         const CommandInfo& finish) {
+void PrintResults::Print(const Results& record, const ReportHeading& heading) {
   _print = Make<PdfPrint>(Make<TextResource>(heading.Title), PrintMode::Portrait);
   ReportPages pages(*_print, heading);
   ReportBody(pages).Draw(record);
   _print->Launch();
-  if (const Ref<Window> window = Window::MainWindow()) window->QueueCommand(finish);
 }
 
 }  // namespace Quendry

@@ -13,8 +13,9 @@ struct PlexaResult;
 /// Prints one record as a report. Making it starts the work, and it keeps itself alive until that
 /// has ended: at once, unless the record or the product's icon has to come from Plexa.
 ///
-/// `finish` is queued when the report has been handed on. For a server's row that cannot be loaded
-/// nothing is printed or queued; a stored record that cannot be read prints its heading alone.
+/// `finish` is queued once the work has ended, whether the report was handed on or not: a server's
+/// row that cannot be loaded prints nothing, and neither does a report that cannot be written,
+/// which is logged. A stored record that cannot be read prints its heading alone.
 class PrintResults : public Object {
  public:
   void Init(const Ref<Results>& record, CommandInfo finish = {});
@@ -26,7 +27,7 @@ class PrintResults : public Object {
 
  private:
   Routine LoadResults(Ref<QueryResult> row, Ref<Results> summary, CommandInfo finish);
-  void Print(const Results& record, const ReportHeading& heading, const CommandInfo& finish);
+  void Print(const Results& record, const ReportHeading& heading);
 
   Ref<PdfPrint> _print;
 };
