@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "base/files.h"
 #include "engine/image/image_codec.h"
@@ -64,6 +65,26 @@ TEST_F(PrintedReport, SurvivesOddGraphsAndTables) {
   AddOddities(*record);
   app.ExpectLog("VisualFactor table error!!");
   EXPECT_THAT(Print().back(), HasSubstr("kept"));
+}
+
+TEST_F(PrintedReport, BreaksAWordWiderThanThePageAndKeepsEveryLetterOnIt) {
+  std::string word = "Start";
+  for (int part = 1; part <= 30; ++part) word += fmt::format("-part{}", part);
+  record->AddItem("Words that fit stay whole " + word + " and so do these");
+  Make<PrintResults>(record);
+  const std::string file = viewer.WaitForOpening(app);
+
+  std::string text = PagesOf(file).at(0);
+  std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
+  EXPECT_THAT(text, HasSubstr("Wordsthatfitstaywhole" + word + "andsodothese"));
+  constexpr double ContentTop = 144.5;
+  constexpr double ContentRight = 53.75 + 466.5;
+  const std::string boxes = RunTool({"pdftotext", "-bbox", file, "-"}).output;
+  const std::regex wordBox(R"re(yMin="([0-9.]+)" xMax="([0-9.]+)")re");
+  for (auto box = std::sregex_iterator(boxes.begin(), boxes.end(), wordBox);
+       box != std::sregex_iterator(); ++box) {
+    if (std::stod((*box)[1]) > ContentTop) EXPECT_LE(std::stod((*box)[2]), ContentRight);
+  }
 }
 
 TEST_F(PrintedReport, FinishesWhetherOrNotTheReportCouldBeWritten) {
