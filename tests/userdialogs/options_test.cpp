@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "base/strings.h"
 #include "controls/options/check_box.h"
 #include "controls/options/slider.h"
 #include "dialog_app.h"
@@ -7,6 +10,7 @@
 #include "plexa/auth.h"
 #include "support/file_faults.h"
 #include "userdialogs/avatar/avatar_editor.h"
+#include "userdialogs/avatar/avatar_pane.h"
 #include "userdialogs/options/add_user.h"
 #include "userdialogs/options/options_dialog.h"
 #include "userdialogs/options/user_settings.h"
@@ -16,6 +20,21 @@ namespace Testing {
 namespace {
 
 using Names = std::vector<std::string>;
+
+/// The settings of an avatar's file, in the file's order.
+struct Keys {
+  Names Order;
+  std::map<std::string, std::string> Values;
+};
+
+Keys KeysOf(const XmlDocument& document) {
+  Keys keys;
+  for (const pugi::xml_node key : document->child("Data").child("Preferences").children("Key")) {
+    keys.Order.push_back(key.attribute("Name").value());
+    keys.Values[keys.Order.back()] = key.attribute("Value").value();
+  }
+  return keys;
+}
 
 class OptionsTest : public ::testing::Test {
  protected:
@@ -116,6 +135,25 @@ TEST_F(OptionsTest, FinishingInTheEditorStoresTheEditsWhichPortraitsLeaveAlone) 
   app.Click("OK");
   app.Restart();
   EXPECT_TRUE(app.Find<Avatar>()->Wheelchair());
+}
+
+TEST_F(OptionsTest, ANewUsersAvatarFileHoldsThePickInTheFiguresOrder) {
+  OpenOptions();
+  PickNameAndAvatar("Ann");
+  const Keys picked = KeysOf(app.Find<AvatarPane>()->ResultSource());
+  app.Click("Finish");
+  app.WaitUntilGone("Add User");
+
+  const Keys stored = KeysOf(FilePath::LoadXDocument(FilePath::GetUserPath("Ann", "Avatar.xml")));
+  const Names figureOrder{"TransportationID", "IsBoy",     "HeadID", "BeardID",   "MouthID",
+                          "NoseID",           "EyebrowID", "HairID", "GlassesID", "HatID",
+                          "HairColor",        "SkinColor", "EyeID",  "Color",     "EyeColor",
+                          "LastSaveDate"};
+  EXPECT_EQ(stored.Order, figureOrder);
+  // A yes/no setting may be spelt with either case.
+  for (const auto& [key, value] : picked.Values) {
+    EXPECT_EQ(ToLower(stored.Values.at(key)), ToLower(value)) << key;
+  }
 }
 
 TEST_F(OptionsTest, AUserWhoCannotBeStoredIsReportedAndCanBeTriedAgain) {

@@ -1,6 +1,7 @@
 #include "userdialogs/options/add_user.h"
 
 #include "base/files.h"
+#include "base/scope_exit.h"
 #include "base/strings.h"
 #include "frame/window/window.h"
 #include "resources/languages/system_language.h"
@@ -9,7 +10,6 @@
 #include "userdialogs/dialog_parts.h"
 #include "userdialogs/save_error.h"
 #include "users/avatar/avatar.h"
-#include "users/avatar/avatar_preferences.h"
 #include "users/preferences/preferences.h"
 #include "users/user_icon.h"
 #include "users/user_manager.h"
@@ -164,19 +164,29 @@ Routine AddUser::AddUserAndImage(Ref<Window> window, Ref<Avatar> figure, bool st
   }
 }
 
-void AddUser::StoreFirstSettings(Window& window, const Ref<Avatar>& figure) const {
+void AddUser::StoreFirstSettings(Window& window, const Ref<Avatar>& figure) {
   window.SetUser(_username);
   Preferences& preferences = *window.ProgramPreferences();
   preferences.SetPassword("");
   preferences.SetGender("");
 
   if (figure) {
+    StoreAvatar(window, *figure);
     preferences.SetAvatarVoice(figure->Voice());
-    const auto avatar = Make<AvatarPreferences>(window, _username);
-    avatar->CopyFrom(figure->GetPreferences()->Document());
-    avatar->Save(/*handleException=*/false);
   }
   preferences.Save(/*handleException=*/false);
+}
+
+void AddUser::StoreAvatar(Window& window, const Avatar& source) {
+  // A figure of the new user declares its settings, so its file lists them in the figure's own
+  // order. The dialog may have been closed while the user was being created.
+  const Ref<View> host = Destroyed() ? window.TopView() : Ref<View>(this);
+  if (!host) return;
+  const auto figure = Make<Avatar>(*host, _username, /*canBlink=*/false);
+  const ScopeExit remove([&figure] { figure->Purge(); });
+  figure->SetVisible(false);
+  figure->CopySettings(source);
+  figure->GetPreferences()->Save(/*handleException=*/false);
 }
 
 void AddUser::Cleanup() {

@@ -38,7 +38,9 @@ class AddUser : public InputBox {
   void SetCreating(bool creating);
   /// Goes on even when the dialog closes meanwhile. `figure` may be empty.
   Routine AddUserAndImage(Ref<Window> window, Ref<Avatar> figure, bool staysOpen);
-  void StoreFirstSettings(Window& window, const Ref<Avatar>& figure) const;
+  void StoreFirstSettings(Window& window, const Ref<Avatar>& figure);
+  /// Saves `source`'s appearance as the new user's avatar.
+  void StoreAvatar(Window& window, const Avatar& source);
   void Cleanup();
 
   AddUserStage _stage = AddUserStage::Name;
