@@ -263,5 +263,25 @@ TEST(ResultGraphTest, NumbersAnAxisThatHoldsEveryValue) {
   }
 }
 
+TEST(ResultGraphTest, HasAGoalOnlyWhenItsValueReadsAsANumber) {
+  const struct {
+    const char* value;
+    std::optional<double> goal;
+  } cases[] = {{"35", 35},
+               {" -2.5 ", -2.5},
+               {"", std::nullopt},
+               {"lots", std::nullopt},
+               {"35 words", std::nullopt},
+               {"NaN", std::nullopt},
+               {"Infinity", std::nullopt},
+               {"1E+999", std::nullopt}};
+  for (const auto& [value, goal] : cases) {
+    const auto record = Make<Results>();
+    const ResultGraph graph(*record, ResultGraphType::Line, "", "", "", {"Mon"});
+    graph.Group()->SetAttributeValue("goalValue", value);
+    EXPECT_EQ(ResultGraph::Parse(*graph.Group()).GoalValue, goal) << value;
+  }
+}
+
 }  // namespace
 }  // namespace Testing

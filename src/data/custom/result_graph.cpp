@@ -29,6 +29,12 @@ double ReadNumber(const std::string& text) {
   return FiniteOrZero(ParseDouble(text).value_or(0));
 }
 
+/// None for a text that is no finite number, so that a damaged value draws no line at all.
+std::optional<double> ReadGoal(const std::string& text) {
+  const std::optional<double> goal = ParseDouble(text);
+  return goal && std::isfinite(*goal) ? goal : std::nullopt;
+}
+
 Color ReadColor(const ResultItem& item, const char* attribute, Color fallback) {
   return *CustomResult::ColorFromString(item.GetAttributeValue(attribute), fallback);
 }
@@ -61,7 +67,7 @@ ResultGraphData ResultGraph::Parse(const ResultGroup& group) {
   graph.TextColor = ReadColor(group, kTextColor, Color(0, 0, 0));
   graph.BackgroundColor = ReadColor(group, kBackgroundColor, Color(255, 255, 255));
   graph.AxisColor = ReadColor(group, kAxisColor, graph.TextColor);
-  if (!text(kGoalValue).empty()) graph.GoalValue = ReadNumber(text(kGoalValue));
+  graph.GoalValue = ReadGoal(text(kGoalValue));
   graph.GoalColor = ReadColor(group, kGoalColor, Color(255, 0, 0));
   graph.GoalLabel = text(kGoalLabel);
 

@@ -8,7 +8,8 @@ namespace Quendry {
 
 enum class ResultGraphType { None, Line, Bar };
 
-/// A stored graph as its readers need it. Numbers that are unreadable or not finite count as 0.
+/// A stored graph as its readers need it. Values that are unreadable or not finite count as 0; a
+/// goal that is so is none.
 struct ResultGraphData {
   struct DataSet {
     std::vector<double> Values;
