@@ -100,6 +100,7 @@ class Screen:
 
     ALL_PLANES = 0xFFFFFFFF
     Z_PIXMAP = 2
+    CLIENT_MESSAGE = 33
 
     def __init__(self, display):
         self._x = ctypes.CDLL("libX11.so.6")
@@ -119,6 +120,32 @@ class Screen:
 
     def close(self):
         self._x.XCloseDisplay(self._display)
+
+    def ask_to_close(self, window):
+        """Does what a window manager's close button does: sends the window WM_DELETE_WINDOW."""
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                        ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+        class Event(ctypes.Union):
+            _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+        self._x.XInternAtom.restype = ctypes.c_ulong
+        self._x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self._x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                       ctypes.c_long, ctypes.POINTER(Event)]
+        self._x.XFlush.argtypes = [ctypes.c_void_p]
+        event = Event()
+        event.xclient.type = Screen.CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = self._x.XInternAtom(self._display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = self._x.XInternAtom(self._display, b"WM_DELETE_WINDOW", 0)
+        if not self._x.XSendEvent(self._display, window, 0, 0, ctypes.byref(event)):
+            raise Failed("The window cannot be asked to close")
+        self._x.XFlush(self._display)
 
     def pixels(self, rect):
         """The region as rows of 32-bit pixels."""
@@ -394,6 +421,21 @@ class Journey:
         if unexpected:
             raise Failed("The program wrote errors:\n" + "\n".join(unexpected[:20]))
         print(f"{STUDENT}'s first answer, {record.name}, printed as {printed.name}")
+
+        # A sanitized build reports what is left unfreed when the program ends, and then ends
+        # with 1.
+        self.step = "closing the window"
+        window = subprocess.run(["xdotool", "search", "--name", "^Veskora$"], capture_output=True,
+                                text=True, env=dict(os.environ, DISPLAY=self.display))
+        self.screen.ask_to_close(int(window.stdout.split()[0]))
+        try:
+            self.app.wait(STEP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failed(f"Waited {STEP_TIMEOUT:.0f} s for the program to end")
+        if self.app.returncode != 0:
+            raise Failed(f"The program ended with {self.app.returncode}")
+        if any(line.strip() for line in self.error_output()):
+            raise Failed("The program wrote errors as it ended")
 
     def add_student(self):
         self.step = "adding a student"

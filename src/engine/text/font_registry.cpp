@@ -78,8 +78,16 @@ bool AddFile(const std::filesystem::path& file, const std::string& family, bool 
 }  // namespace Engine::FontRegistry
 
 #if __has_feature(address_sanitizer)
-// Fontconfig links its blocks by offsets, which the leak checker cannot follow.
+// Memory that libraries below us keep, which the leak checker takes for lost: fontconfig links its
+// blocks by offsets, and D-Bus, which SDL loads, is never shut down. Only blocks that these
+// libraries allocated themselves are passed over.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
+  return "leak:libfontconfig.so\n"
+         "leak:libdbus-1.so\n";
+}
+
+// Those are known and accepted, so a clean run says nothing of them as it ends.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
 }
 #endif
