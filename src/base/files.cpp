@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <streambuf>
 
 #include "base/scope_exit.h"
 #include "base/strings.h"
@@ -84,6 +85,61 @@ void SyncFolderOf(const Path& entry) {
   close(descriptor);
 }
 
+using BlockWriter = std::function<void(std::string_view block)>;
+
+/// Writes a temporary file beside `path` through the writer that `fill` is given, and then puts it
+/// in the file's place.
+template <class Fill>
+void Replace(const Path& path, Fill fill) {
+  const Path temporary = path.native() + ".tmp";
+  Begin(Operation::Create, path);
+  const ScopeExit removeLeftover([&] { unlink(temporary.c_str()); });
+  const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  fill(BlockWriter([&](std::string_view block) {
+    Begin(Operation::Write, path);
+    file.WriteAll(block);
+  }));
+  Begin(Operation::Sync, path);
+  file.Sync();
+  Rename(temporary, path);
+}
+
+/// Gathers what a stream writes into blocks, and hands over each block when it is full and at
+/// every flush. A failure to write one leaves the stream's operation with the `FileError`.
+class BlockBuffer : public std::streambuf {
+ public:
+  explicit BlockBuffer(BlockWriter writeBlock) : _writeBlock(std::move(writeBlock)) { Restart(); }
+
+ protected:
+  int_type overflow(int_type character) override {
+    WriteOut();
+    if (!traits_type::eq_int_type(character, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(character);
+      pbump(1);
+    }
+    return traits_type::not_eof(character);
+  }
+
+  int sync() override {
+    WriteOut();
+    return 0;
+  }
+
+ private:
+  static constexpr size_t kBlockSize = 1 << 16;
+
+  void Restart() { setp(_block.data(), _block.data() + _block.size()); }
+
+  void WriteOut() {
+    if (pptr() == pbase()) return;
+    _writeBlock({pbase(), static_cast<size_t>(pptr() - pbase())});
+    Restart();
+  }
+
+  BlockWriter _writeBlock;
+  std::string _block = std::string(kBlockSize, '\0');
+};
+
 template <class Predicate>
 std::vector<Path> List(const Path& folder, Predicate wanted) {
   Begin(Operation::Read, folder);
@@ -112,15 +168,17 @@ std::string Read(const Path& path) {
 }
 
 void Write(const Path& path, std::string_view bytes) {
-  const Path temporary = path.native() + ".tmp";
-  Begin(Operation::Create, path);
-  const ScopeExit removeLeftover([&] { unlink(temporary.c_str()); });
-  const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-  Begin(Operation::Write, path);
-  file.WriteAll(bytes);
-  Begin(Operation::Sync, path);
-  file.Sync();
-  Rename(temporary, path);
+  Replace(path, [&](const BlockWriter& writeBlock) { writeBlock(bytes); });
+}
+
+void WriteStreamed(const Path& path, const std::function<void(std::ostream& out)>& write) {
+  Replace(path, [&](BlockWriter writeBlock) {
+    BlockBuffer buffer(std::move(writeBlock));
+    std::ostream out(&buffer);
+    out.exceptions(std::ios::badbit);
+    write(out);
+    out.flush();
+  });
 }
 
 void Append(const Path& path, std::string_view bytes) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ std::string Read(const Path& path);
 /// Replaces the file whole, readable by its owner only. After a failure or a crash it holds the old
 /// bytes or the new. The folder must exist. The temporary file's name ends in ".tmp".
 void Write(const Path& path, std::string_view bytes);
+
+/// Replaces the file as `Write` does, with what `write` puts into the stream. The stream sends its
+/// bytes to the temporary file in blocks as they come, and throws `FileError` from the operation
+/// whose block could not be written; the file is replaced only after `write` has returned. When
+/// anything throws, the file keeps its old bytes.
+void WriteStreamed(const Path& path, const std::function<void(std::ostream& out)>& write);
 
 /// Adds to the end of a log, without waiting for the disk.
 void Append(const Path& path, std::string_view bytes);

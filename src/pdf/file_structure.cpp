@@ -1,6 +1,9 @@
 #include "pdf/file_structure.h"
 
+#include <ios>
+
 #include "base/date_time.h"
+#include "base/files.h"
 #include "base/unicode.h"
 #include "pdf/exceptions.h"
 #include "pdf/text_adapter.h"
@@ -18,6 +21,21 @@ std::string ToAscii(std::string_view text) {
   std::string ascii;
   for (const char16_t unit : ToUtf16(text)) ascii += unit < 0x80 ? static_cast<char>(unit) : '?';
   return ascii;
+}
+
+/// Runs one step of writing, which answers whether the stream took it. A stream that refuses or
+/// throws an input or output failure gives `Failure`, holding what the stream threw.
+template <class Failure, class Step>
+void Guarded(const char* message, Step step) {
+  bool done = false;
+  try {
+    done = step();
+  } catch (const std::ios_base::failure&) {
+    throw Failure(message, std::current_exception());
+  } catch (const Base::FileError&) {
+    throw Failure(message, std::current_exception());
+  }
+  if (!done) throw Failure(message);
 }
 
 }  // namespace
@@ -79,13 +97,14 @@ void ObjectWriter::Write(std::string_view dictionary, std::string_view bytes) {
 void ObjectWriter::Finish() {
   _trailer.XrefOffset = _written;
   WriteToBuffer(_trailer.GetText());
-  if (!_out.flush()) throw PdfWritingErrorException("Errore nella scrittura del PDF");
+  Guarded<PdfWritingErrorException>("Errore nella scrittura del PDF",
+                                    [&] { return static_cast<bool>(_out.flush()); });
 }
 
 void ObjectWriter::WriteToBuffer(std::string_view bytes) {
-  if (!_out.write(bytes.data(), std::ssize(bytes))) {
-    throw PdfBufferErrorException("Errore nella scrittura del Buffer");
-  }
+  Guarded<PdfBufferErrorException>("Errore nella scrittura del Buffer", [&] {
+    return static_cast<bool>(_out.write(bytes.data(), std::ssize(bytes)));
+  });
   _written += std::ssize(bytes);
 }
 

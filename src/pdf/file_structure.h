@@ -45,7 +45,9 @@ struct PdfTrailer {
 };
 
 /// Writes a file in one pass. Objects must come in the order of their numbers. Each UTF-16 unit of
-/// a text that lies outside ASCII is written as "?". Throws `PdfBufferErrorException`.
+/// a text that lies outside ASCII is written as "?". A stream that fails while an object is written
+/// gives `PdfBufferErrorException`, and at the final flush `PdfWritingErrorException`; either holds
+/// the stream's own failure when it threw one.
 class ObjectWriter {
  public:
   explicit ObjectWriter(std::ostream& out);

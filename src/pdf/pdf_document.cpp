@@ -1,7 +1,5 @@
 #include "pdf/pdf_document.h"
 
-#include <sstream>
-
 #include "base/files.h"
 #include "pdf/exceptions.h"
 #include "pdf/file_structure.h"
@@ -68,12 +66,12 @@ Ref<PdfImageReference> PdfDocument::GetImageReference(const std::string& imageNa
 }
 
 void PdfDocument::CreatePdf(const std::filesystem::path& outputFile) {
-  std::ostringstream bytes;
-  CreatePdf(bytes);
   try {
-    Files::Write(outputFile, bytes.view());
+    Files::WriteStreamed(outputFile, [this](std::ostream& out) { CreatePdf(out); });
   } catch (const FileError&) {
     throw PdfWritingErrorException("Errore nella scrittura del file", std::current_exception());
+  } catch (const PdfWritingErrorException&) {
+    throw PdfWritingErrorException("Errore nella scrittura del PDF", std::current_exception());
   }
 }
 

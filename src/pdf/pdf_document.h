@@ -48,8 +48,10 @@ class PdfDocument {
   /// Throws `PdfImageNotLoadedException`.
   Ref<PdfImageReference> GetImageReference(const std::string& imageName) const;
 
-  /// Replaces the file whole or not at all, readable by its owner only. Both forms throw a
-  /// `PdfException` on failure, and `std::logic_error` before writing a document without pages.
+  /// Replaces the file whole or not at all, readable by its owner only. The file form sends the
+  /// bytes to the disk as they are made, so the document is never held in memory whole. Both forms
+  /// throw a `PdfException` on failure, and `std::logic_error` before writing a document without
+  /// pages.
   void CreatePdf(const std::filesystem::path& outputFile);
   void CreatePdf(std::ostream& outStream);
 

@@ -1,4 +1,5 @@
 #include <clocale>
+#include <sstream>
 
 #include "base/strings.h"
 #include "engine/image/image_codec.h"
@@ -118,15 +119,62 @@ TEST_F(PdfDocumentTest, OneTranslucentElementCanBePlacedAgainOnItsPageAndOnAnoth
   WriteAndCheck();
 }
 
-TEST_F(PdfDocumentTest, AFailedWriteLeavesTheOldFile) {
+/// The messages of a failure and of the failures inside it, outermost first.
+std::string MessagesOf(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const ChainedException& chained) {
+    if (!chained.InnerException()) return chained.what();
+    return chained.what() + std::string(" > ") + MessagesOf(chained.InnerException());
+  } catch (const FileError&) {
+    return "disk";
+  }
+}
+
+TEST_F(PdfDocumentTest, TheFileGoesToDiskAsItIsMadeAndAFailedStepLeavesTheOldOne) {
   Files::Write(file, "old");
   EXPECT_THROW(document.CreatePdf(file), std::logic_error);
-  document.AddPage();
-  {
-    const FileFaults faults(1, FileFaults::Extent::Once);
-    EXPECT_THROW(document.CreatePdf(file), PdfWritingErrorException);
+  // Noise is large as a JPEG, so the file takes several blocks on its way to the disk.
+  Engine::Texture noise(300, 300);
+  for (int y = 0; y < noise.Height(); ++y) {
+    for (int x = 0; x < noise.Width(); ++x) {
+      const auto shade = [&](int factor) { return static_cast<uint8_t>((x * factor ^ y) * 37); };
+      noise.SetPixel(x, y, {shade(3), shade(5), shade(7), 255});
+    }
   }
-  EXPECT_EQ(Files::Read(file), "old");
+  document.AddImageReference(Engine::EncodeJpeg(noise, 95), 300, 300, "noise");
+  document.AddPage()->AddImage(document.GetImageReference("noise"), 10, 10);
+
+  std::vector<std::string> failures;
+  for (int failing = 0;; ++failing) {
+    {
+      const FileFaults faults(failing, FileFaults::Extent::Once);
+      try {
+        document.CreatePdf(file);
+      } catch (const PdfException&) {
+        failures.push_back(MessagesOf(std::current_exception()));
+      }
+      if (!faults.Struck()) break;
+    }
+    ASSERT_EQ(Files::Read(file), "old") << failing;
+    ASSERT_FALSE(Files::IsFile(file.native() + ".tmp")) << failing;
+  }
+  const std::string opening = "Errore nella scrittura del file > disk";
+  const std::string block = "Errore nella scrittura del Buffer > disk";
+  const std::string flush =
+      "Errore nella scrittura del PDF > Errore nella scrittura del PDF > disk";
+  const std::string syncOrRename = opening;
+  const auto blocks = std::ranges::count(failures, block);
+  EXPECT_GE(blocks, 2);
+  std::vector<std::string> expected{opening};
+  expected.insert(expected.end(), blocks, block);
+  expected.insert(expected.end(), {flush, syncOrRename, syncOrRename});
+  EXPECT_EQ(failures, expected);
+
+  WriteAndCheck();
+  std::ostringstream stream;
+  document.CreatePdf(stream);
+  EXPECT_TRUE(Files::Read(file) == stream.str());
 }
 
 TEST_F(PdfDocumentTest, ElementsWriteTheirExactOperators) {
