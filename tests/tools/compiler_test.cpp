@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sched.h>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +66,26 @@ TEST_F(CompilerTest, TheCacheMakesEachResultOnce) {
   EXPECT_EQ(Cache(_folder.Path()).Get(CacheKey({"ab", "c"}), make), "1");
   EXPECT_EQ(Cache(_folder.Path()).Get(CacheKey({"a", "bc"}), make), "2");
   EXPECT_EQ(Cache(_folder.Path()).Get(CacheKey({"ab", "c"}), make), "1");
+}
+
+TEST(UsableCoreCountTest, CountsOnlyTheCoresThatTheProcessMayUse) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  std::vector<int> cores;
+  for (int core = 0; core < CPU_SETSIZE; ++core) {
+    if (CPU_ISSET(core, &allowed)) cores.push_back(core);
+  }
+  EXPECT_EQ(UsableCoreCount(), cores.size());
+
+  for (size_t count : {size_t{1}, size_t{2}}) {
+    if (count > cores.size()) continue;
+    cpu_set_t narrowed;
+    CPU_ZERO(&narrowed);
+    for (size_t i = 0; i < count; ++i) CPU_SET(cores[i], &narrowed);
+    ASSERT_EQ(sched_setaffinity(0, sizeof narrowed, &narrowed), 0);
+    EXPECT_EQ(UsableCoreCount(), count);
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
 }
 
 }  // namespace

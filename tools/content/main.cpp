@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "content/art/fonts.h"
 #include "content/art/picture_sheets.h"
@@ -42,7 +41,7 @@ bool Compile(const fs::path& sourceFolder, const fs::path& outputFolder) {
   Compiler compiler(sourceFolder, outputFolder, CacheFolder(outputFolder));
   AddAllJobs(compiler);
 
-  const std::vector<std::string> errors = compiler.jobs.Run(std::thread::hardware_concurrency());
+  const std::vector<std::string> errors = compiler.jobs.Run(UsableCoreCount());
   for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
   if (!errors.empty()) return false;
 

@@ -1,6 +1,7 @@
 #include "content/core/jobs.h"
 
 #include <fmt/core.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +63,16 @@ void Jobs::Work() {
     ++_finished;
     if (IsDone()) _changed.notify_all();
   }
+}
+
+unsigned UsableCoreCount() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  // Fails only on machines with more cores than the set can name; then all of them count.
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
+    return std::max(std::thread::hardware_concurrency(), 1U);
+  }
+  return static_cast<unsigned>(std::max(CPU_COUNT(&allowed), 1));
 }
 
 void Jobs::ReportProgressUntilDone() {

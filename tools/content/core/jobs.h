@@ -40,4 +40,8 @@ class Jobs {
   std::vector<std::string> _errors;
 };
 
+/// The number of cores that this process may run on, as the scheduler allows it (a container's
+/// or a runner's limit, `taskset`): the pool's natural size. At least 1.
+unsigned UsableCoreCount();
+
 }  // namespace Content
