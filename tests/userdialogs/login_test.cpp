@@ -3,6 +3,7 @@
 #include "controls/dialogs/message_box.h"
 #include "controls/lists/scroll_list.h"
 #include "dialog_app.h"
+#include "support/file_faults.h"
 #include "userdialogs/avatar/guest_avatar.h"
 #include "userdialogs/login/load_class.h"
 #include "userdialogs/login/save_class.h"
@@ -127,6 +128,33 @@ class GroupTest : public ::testing::Test {
     return names;
   }
 
+  /// The rows of the top-most list, which is a group dialog's while one is open.
+  Names Rows() const {
+    Names rows;
+    const Ref<ScrollList> list = app.Find<ScrollList>();
+    for (int row = 0; row < list->Count(); ++row) rows.push_back(list->GetItem(row)->Display());
+    return rows;
+  }
+
+  std::string SelectedRow() const {
+    const Ref<ScrollListItem> row = app.Find<ScrollList>()->SelectedItem();
+    return row ? row->Display() : "";
+  }
+
+  Names Members(const std::string& group) const {
+    Names names;
+    for (const Ref<UserIcon>& user : app.Users().LoadGroupList(group)) {
+      names.push_back(user->ToString());
+    }
+    return names;
+  }
+
+  void StoreGroup(const std::string& group, const Names& members) const {
+    UserManager::Users users;
+    for (const std::string& name : members) users.push_back(app.Users().GetUserIcon(name));
+    ASSERT_TRUE(app.Users().SaveGroupList(group, users));
+  }
+
   Names SignedIn() const {
     Names names;
     for (const Ref<UserIcon>& user : app.GetWindow().GetClass()) names.push_back(user->ToString());
@@ -183,6 +211,100 @@ TEST_F(GroupTest, IsSavedLoadedAndDeleted) {
   app.Click("Cancel");
   EXPECT_FALSE(app.Users().HasGroups());
   EXPECT_FALSE(app.IsActive("Load"));
+}
+
+TEST_F(GroupTest, APickedNameIsSavedOverWithTheMembersNowChosen) {
+  app.Click("Add");
+  app.Click("Save");
+  EXPECT_FALSE(app.Shows("Saved Groups"));
+  app.Enter(" Owls ");
+  EXPECT_EQ(app.Users().ListGroups(), Names{" Owls "});
+
+  app.Click("Remove");
+  app.Click("Add");
+  app.Click("Add");
+  app.Click("Save");
+  EXPECT_TRUE(app.Shows("Saved Groups"));
+  EXPECT_FALSE(app.IsActive("OK"));
+  app.Click("Owls");
+  EXPECT_EQ(app.Find<SaveClass>()->Input()->GetText(), " Owls ");
+  app.Click("OK");
+  EXPECT_FALSE(app.Find<SaveClass>());
+  EXPECT_EQ(app.Users().ListGroups(), Names{" Owls "});
+  EXPECT_EQ(Members(" Owls "), (Names{"Bob", "Cy"}));
+}
+
+TEST_F(GroupTest, LoadsOnlyWhatStillExistsAndDeletesRowByRow) {
+  StoreGroup("Bats", {"Cy"});
+  StoreGroup("Owls", {"Ann", "Bob"});
+  StoreGroup("Wrens", {"Bob"});
+  app.Users().DeleteUser("Bob");
+  app.Reopen();
+  app.Click("Group");
+
+  app.Click("Load");
+  EXPECT_EQ(Rows(), (Names{"Bats", "Owls", "Wrens"}));
+  app.Click("Owls");
+  app.Click("Load");
+  EXPECT_EQ(Rows(), Names{"Ann"});
+  EXPECT_EQ(Offered(), Names{"Cy"});
+
+  app.Click("Load");
+  app.Click("Bats");
+  app.Users().DeleteGroup("Bats");
+  app.Click("Load");
+  EXPECT_FALSE(app.Find<LoadClass>());
+  EXPECT_EQ(Rows(), Names{"Ann"});
+
+  app.Click("Load");
+  app.Click("Owls");
+  app.Click("Delete");
+  app.Click("No");
+  EXPECT_TRUE(app.Users().GroupExists("Owls"));
+  // The row that takes the deleted one's place is selected.
+  const std::pair<Names, std::string> deletions[] = {{{"Wrens"}, "Wrens"}, {{}, ""}};
+  for (const auto& [left, selected] : deletions) {
+    app.Click("Delete");
+    app.Click("Yes");
+    EXPECT_EQ(Rows(), left);
+    EXPECT_EQ(SelectedRow(), selected);
+  }
+  EXPECT_EQ(app.Users().ListGroups(), Names{});
+  EXPECT_FALSE(app.IsActive("Load"));
+  EXPECT_FALSE(app.IsActive("Delete"));
+  app.Click("Cancel");
+  EXPECT_FALSE(app.IsActive("Load"));
+}
+
+TEST_F(GroupTest, AGroupThatCannotBeWrittenIsReportedAndKeptWhole) {
+  StoreGroup("Owls", {"Ann"});
+  app.Click("Add");
+  app.Click("Add");
+  app.ExpectLog("Group Save Error");
+  app.ExpectLog("Error saving");
+  app.ExpectLog("Error listing users");
+  bool saved = false;
+  for (int failing = 0; !saved; ++failing) {
+    app.Click("Save");
+    app.Click("Owls");
+    app.PutKeyboardAway();
+    {
+      const FileFaults faults(failing, FileFaults::Extent::Once);
+      app.Click("OK");
+      saved = !faults.Struck();
+    }
+    const Names members = Members("Owls");
+    if (app.Shows("Save Error")) {
+      EXPECT_TRUE(members == Names{"Ann"} || members == (Names{"Ann", "Bob"})) << failing;
+      app.Click("OK");
+      EXPECT_TRUE(app.Find<SaveClass>()) << failing;
+      app.Click("Cancel");
+    } else {
+      EXPECT_EQ(members, (Names{"Ann", "Bob"})) << failing;
+      EXPECT_FALSE(app.Find<SaveClass>()) << failing;
+    }
+    ASSERT_LT(failing, 50);
+  }
 }
 
 }  // namespace
