@@ -62,11 +62,30 @@ TEST_F(InputTest, ATapSpeaksOneWordAndADoubleTapReadsOn) {
   EXPECT_EQ(finished.Info().AsObject<TalkingSegment>()->ToString(), "over");
   EXPECT_THAT(_page->Finished, IsEmpty());
 
-  _app.Tap("over");
-  _app.AdvanceSeconds(0.35);
-  _app.Tap("over");
+  // Each press lands exactly that long after the one before.
+  const Point over = _app.Locate("over");
+  TimeSpan lastPress;
+  const auto tapAfter = [&](double seconds) {
+    const TimeSpan press = lastPress + TimeSpan::FromSeconds(seconds);
+    _app.Advance(press - Window::Now() - TimeSpan::FromMilliseconds(TestApp::FrameMilliseconds));
+    _app.Press(over);
+    lastPress = Window::Now();
+    _app.Release();
+  };
+
+  tapAfter(1);
+  tapAfter(0.4);
   EXPECT_THAT(Watch(2), ElementsAre("over", "Robots."));
   EXPECT_EQ(_page->Finished.size(), 1U);
+
+  // The double tap used up the first tap, so the third one is a tap of its own, which stops.
+  tapAfter(1);
+  tapAfter(0.4);
+  _app.Step();
+  ASSERT_TRUE(_text->IsSpeechPlaying());
+  tapAfter(0.3);
+  EXPECT_FALSE(_text->IsSpeechPlaying());
+  EXPECT_THAT(Watch(1), IsEmpty());
 }
 
 TEST_F(InputTest, ATapStopsAReadingAndAnInactiveTextIgnoresIt) {
