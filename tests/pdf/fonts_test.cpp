@@ -1,7 +1,10 @@
+#include <fmt/ranges.h>
+
 #include "base/strings.h"
 #include "base/unicode.h"
 #include "pdf/fonts/glyph_converter.h"
 #include "pdf/fonts/pdf_true_type_font.h"
+#include "pdf/fonts/ttf/metric_tables.h"
 #include "pdf/fonts/ttf/table_directory.h"
 #include "pdf/pdf_fixture.h"
 
@@ -34,6 +37,80 @@ std::vector<std::string> Latin1Lines() {
     lines.back() += ToUtf8(character);
   }
   return lines;
+}
+
+/// Prints the fields of a font's head, hhea, OS/2 and post tables in the order of `MetricFields`.
+constexpr const char* kPrintMetricFields = R"(
+import sys
+from fontTools.ttLib import TTFont
+font = TTFont(sys.argv[1])
+head, hhea, os2, post = font['head'], font['hhea'], font['OS/2'], font['post']
+fields = [head.flags, head.unitsPerEm, head.xMin, head.yMin, head.xMax, head.yMax, head.macStyle]
+fields += [getattr(hhea, name) for name in ('ascender', 'descender', 'lineGap', 'advanceWidthMax',
+    'minLeftSideBearing', 'minRightSideBearing', 'xMaxExtent', 'caretSlopeRise', 'caretSlopeRun',
+    'numberOfHMetrics')]
+fields += [getattr(os2, name) for name in ('xAvgCharWidth', 'usWeightClass', 'usWidthClass',
+    'fsType', 'ySubscriptXSize', 'ySubscriptYSize', 'ySubscriptXOffset', 'ySubscriptYOffset',
+    'ySuperscriptXSize', 'ySuperscriptYSize', 'ySuperscriptXOffset', 'ySuperscriptYOffset',
+    'yStrikeoutSize', 'yStrikeoutPosition', 'sFamilyClass')]
+fields += list(font.getTableData('OS/2')[32:42]) + [repr(os2.achVendID)]
+fields += [getattr(os2, name) for name in ('fsSelection', 'usFirstCharIndex', 'usLastCharIndex',
+    'sTypoAscender', 'sTypoDescender', 'sTypoLineGap', 'usWinAscent', 'usWinDescent')]
+fields += [getattr(os2, 'ulCodePageRange1', 0), getattr(os2, 'ulCodePageRange2', 0)]
+fields += [getattr(os2, 'sCapHeight', int(head.unitsPerEm * 0.7))]
+fields += ['%.6f' % post.italicAngle, post.underlinePosition, post.underlineThickness,
+    int(post.isFixedPitch != 0)]
+print(' '.join(str(field) for field in fields))
+)";
+
+std::string MetricFields(const std::string& fontFile) {
+  const TableDirectory tables(fontFile);
+  const FontHeaderTable head = ReadFontHeaderTable(tables.Open("head"));
+  const HorizontalHeaderTable hhea = ReadHorizontalHeaderTable(tables.Open("hhea"));
+  const OSTable os = ReadOsTable(tables.Open("os/2"), head.UnitsPerEm);
+  const PostScriptTable post = ReadPostScriptTable(tables.Open("post"));
+  return fmt::format(
+      "{} {} {} {} {} {} {} "
+      "{} {} {} {} {} {} {} {} {} {} "
+      "{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} '{}' {} {} {} {} {} {} {} {} {} {} {} "
+      "{:.6f} {} {} {:d}\n",
+      head.Flags, head.UnitsPerEm, head.XMin, head.YMin, head.XMax, head.YMax, head.MacStyle,
+      hhea.Ascender, hhea.Descender, hhea.LineGap, hhea.AdvanceWidthMax, hhea.MinLeftSideBearing,
+      hhea.MinRightSideBearing, hhea.XMaxExtent, hhea.CaretSlopeRise, hhea.CaretSlopeRun,
+      hhea.NumberOfHMetrics, os.XAvgCharWidth, os.UsWeightClass, os.UsWidthClass, os.FsType,
+      os.YSubscriptXSize, os.YSubscriptYSize, os.YSubscriptXOffset, os.YSubscriptYOffset,
+      os.YSuperscriptXSize, os.YSuperscriptYSize, os.YSuperscriptXOffset, os.YSuperscriptYOffset,
+      os.YStrikeoutSize, os.YStrikeoutPosition, os.SFamilyClass, fmt::join(os.Panose, " "),
+      os.AchVendId, os.FsSelection, os.UsFirstCharIndex, os.UsLastCharIndex, os.STypoAscender,
+      os.STypoDescender, os.STypoLineGap, os.UsWinAscent, os.UsWinDescent, os.UlCodePageRange1,
+      os.UlCodePageRange2, os.SCapHeight, post.ItalicAngle, post.UnderlinePosition,
+      post.UnderlineThickness, post.IsFixedPitch);
+}
+
+TEST_F(PdfFontsTest, EveryMetricFieldIsReadAsAFontToolReadsIt) {
+  // An old table lacks the code pages and the cap height, and an angle may have a fraction.
+  constexpr const char* kMakeOld = R"(
+import sys
+from fontTools.ttLib import TTFont
+font = TTFont(sys.argv[1])
+font['OS/2'].version = 0
+font['post'].italicAngle = -12.5
+font.save(sys.argv[2])
+)";
+  const ToolResult made =
+      RunTool({"/usr/bin/python3", "-c", kMakeOld, kTextFont, folder / "old.ttf"});
+  ASSERT_EQ(made.exitCode, 0) << made.errors;
+  for (const std::filesystem::path& path :
+       {folder / "old.ttf", std::filesystem::path(kMonospacedFont),
+        std::filesystem::path("/usr/share/fonts/truetype/andika/Andika-Italic.ttf")}) {
+    const ToolResult expected = RunTool({"/usr/bin/python3", "-c", kPrintMetricFields, path});
+    ASSERT_EQ(expected.exitCode, 0) << expected.errors;
+    EXPECT_EQ(MetricFields(Files::Read(path)), expected.output) << path;
+  }
+  document.AddTrueTypeFont("old", Files::Read(folder / "old.ttf"));
+  const PdfFontDefinition& old = document.GetFontReference("old")->FontDefinition();
+  EXPECT_EQ(old.ItalicAngle, -12);
+  EXPECT_EQ(old.CapHeight, 699) << "seven tenths of 2048 units, scaled";
 }
 
 TEST_F(PdfFontsTest, TextInEmbeddedFontsComesBackExactlyFromPopplerAndGhostscript) {
@@ -94,6 +171,13 @@ TEST_F(PdfFontsTest, AFontThatIsCutOrUnsoundIsRefused) {
   EXPECT_FALSE(document.IsFontLoaded("cut"));
   EXPECT_THROW(document.GetFontReference("helvetica"), PdfFontNotLoadedException);
   EXPECT_THROW(document.AddTrueTypeFontFile(folder / "none.ttf", "none"), PdfGenericIoException);
+
+  for (const auto& [tag, position] : {std::pair{"head", 18}, {"hhea", 34}}) {
+    std::string none = font;
+    const std::string_view table = TableDirectory(none).Open(tag).Bytes();
+    none.replace(table.data() - none.data() + position, 2, 2, '\0');
+    EXPECT_THROW(document.AddTrueTypeFont("none", none), PdfBadFontFileException) << tag;
+  }
 
   std::string spoiled = font;
   const std::string_view loca = TableDirectory(spoiled).Open("loca").Bytes();

@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "pdf/exceptions.h"
 #include "pdf/fonts/ttf/cmap_table.h"
+#include "pdf/fonts/ttf/metric_tables.h"
 #include "pdf/fonts/ttf/table_directory.h"
 
 namespace Quillet {
@@ -47,34 +48,21 @@ void ReadNamesTable(AdvancedFileStream table, PdfFontDefinition& font) {
   font.FamilyName = names[kFamilyId];
 }
 
-Scale ReadFontHeaderTable(AdvancedFileStream table, PdfFontDefinition& font) {
-  const Scale scale{table.SetPosition(18).ReadUShortBe()};
-  if (scale.unitsPerEm == 0) throw PdfBadFontFileException();
-  table.SetPosition(36);
-  std::array<int, 4> box{};
-  for (int& edge : box) edge = scale(table.ReadShortBe());
-  font.SetFontBBox(box);
-  return scale;
-}
-
-void ReadOsTable(AdvancedFileStream table, Scale scale, PdfFontDefinition& font) {
-  const bool hasCapHeight = table.ReadShortBe() >= 2;
-  font.Ascender = scale(table.SetPosition(68).ReadShortBe());
-  font.Descender = scale(table.ReadShortBe());
-  font.CapHeight =
-      scale(hasCapHeight ? table.SetPosition(88).ReadShortBe() : ToInt(scale.unitsPerEm * 0.7));
-}
-
-void ReadPostScriptTable(AdvancedFileStream table, PdfFontDefinition& font) {
-  font.ItalicAngle = static_cast<int32_t>(table.SetPosition(4).ReadULongBe()) / 0x10000;
-  font.UnderlinePosition = table.ReadShortBe();
-  font.UnderlineThickness = table.ReadShortBe();
-  font.IsFixedPitch = table.ReadULongBe() != 0;
+void SetMetrics(const FontHeaderTable& head, const OSTable& os, const PostScriptTable& post,
+                PdfFontDefinition& font) {
+  const Scale scale{head.UnitsPerEm};
+  font.SetFontBBox({scale(head.XMin), scale(head.YMin), scale(head.XMax), scale(head.YMax)});
+  font.Ascender = scale(os.STypoAscender);
+  font.Descender = scale(os.STypoDescender);
+  font.CapHeight = scale(os.SCapHeight);
+  font.ItalicAngle = ToInt(post.ItalicAngle);
+  font.UnderlinePosition = post.UnderlinePosition;
+  font.UnderlineThickness = post.UnderlineThickness;
+  font.IsFixedPitch = post.IsFixedPitch;
 }
 
 /// Never empty. The glyphs after these have the last width.
-std::vector<int> ReadGlyphWidths(const TableDirectory& tables, Scale scale) {
-  const int numberOfHMetrics = tables.Open("hhea").SetPosition(34).ReadUShortBe();
+std::vector<int> ReadGlyphWidths(const TableDirectory& tables, int numberOfHMetrics, Scale scale) {
   if (numberOfHMetrics == 0) throw PdfBadFontFileException();
   AdvancedFileStream metrics = tables.Open("hmtx");
   std::vector<int> widths(numberOfHMetrics);
@@ -92,8 +80,9 @@ const CmapTable* GetCmap(const std::vector<CmapTable>& maps, int platformId, int
   return found == maps.end() ? nullptr : &*found;
 }
 
-void ReadCharacters(const TableDirectory& tables, Scale scale, PdfFontDefinition& font) {
-  const std::vector<int> widths = ReadGlyphWidths(tables, scale);
+void ReadCharacters(const TableDirectory& tables, const HorizontalHeaderTable& hhea, Scale scale,
+                    PdfFontDefinition& font) {
+  const std::vector<int> widths = ReadGlyphWidths(tables, hhea.NumberOfHMetrics, scale);
   const int glyphCount = tables.Find("maxp") ? tables.Open("maxp").SetPosition(4).ReadUShortBe()
                                              : static_cast<int>(widths.size());
   const std::vector<CmapTable> maps = ReadCmap(tables.Open("cmap"), glyphCount);
@@ -120,10 +109,12 @@ PdfFontDefinition TtfFontReader::GetFontDefinition() {
   const TableDirectory tables(_fontFile);
   PdfFontDefinition font;
   ReadNamesTable(tables.Open("name"), font);
-  const Scale scale = ReadFontHeaderTable(tables.Open("head"), font);
-  ReadOsTable(tables.Open("os/2"), scale, font);
-  ReadPostScriptTable(tables.Open("post"), font);
-  ReadCharacters(tables, scale, font);
+  const FontHeaderTable head = ReadFontHeaderTable(tables.Open("head"));
+  const HorizontalHeaderTable hhea = ReadHorizontalHeaderTable(tables.Open("hhea"));
+  const OSTable os = ReadOsTable(tables.Open("os/2"), head.UnitsPerEm);
+  const PostScriptTable post = ReadPostScriptTable(tables.Open("post"));
+  SetMetrics(head, os, post, font);
+  ReadCharacters(tables, hhea, Scale{head.UnitsPerEm}, font);
   return font;
 }
 
