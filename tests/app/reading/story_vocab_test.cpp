@@ -4,6 +4,7 @@
 #include "app/reading/screens/test.h"
 #include "app/reading/vocabulary/card_table.h"
 #include "app/shell/content/story_resources.h"
+#include "app/shell/screens/intro.h"
 #include "lesson_fixture.h"
 #include "talkingbook/document/glossary.h"
 #include "ui/text/text.h"
@@ -168,6 +169,36 @@ TEST_F(StoryVocabTest, TheTestRepeatsItsQuestionAndRecordsOneTryForEach) {
   std::ranges::copy(Lines(records[0]->Items().at(2)), std::back_inserter(stored));
   EXPECT_EQ(stored, lines);
   EXPECT_EQ(stored.size(), Words(2).size() + 2);
+}
+
+TEST_F(StoryVocabTest, WrongAnswersAreKeptInTheRecordWhenTheTestIsLeft) {
+  // The group of each mode, and the records stored once the test has been left in that mode.
+  const std::vector<std::tuple<std::string, int, int>> cases{{"Vocabulary ID", 1, 1},
+                                                             {"Vocabulary Meaning", 2, 2}};
+  for (const auto& [mode, group, records] : cases) {
+    SCOPED_TRACE(mode);
+    _app.OpenFixtureStory();
+    _app.GoTo(VeskPage::StoryVocabularyTest);
+    _app.Click(_student.AwaitCard());
+    while (!_app.Shows(mode)) _app.Click(_student.AwaitCard());
+    const std::string asked = _student.AwaitCard()->Word();
+    const Ref<Flashcard> wrong = _student.WrongCard();
+    _app.Click(wrong);
+    _student.AwaitCard();
+    _app.Click(_app.Find<ExitButton>());
+    _app.Click("Yes");
+    _app.WaitFor<Intro>();
+
+    const std::vector<Ref<Results>> stored = _app.StoredResults();
+    EXPECT_EQ(stored.size(), records);
+    EXPECT_EQ(std::ranges::count_if(stored,
+                                    [&](const Ref<Results>& record) {
+                                      return std::ranges::count(
+                                                 Lines(record->Items().at(group)),
+                                                 "-" + wrong->Word() + " (" + asked + ")") == 1;
+                                    }),
+              1);
+  }
 }
 
 TEST_F(StoryVocabTest, AStoryWithoutRecordingsGoesOnSilently) {

@@ -65,6 +65,8 @@ void StoryVocab::CreateFlashcards(const Glossary& glossary, bool shuffle) {
 }
 
 void StoryVocab::Purge() {
+  // A wrong answer waits for the next right one to be stored, and would leave with the screen.
+  if (_hasWaitingTries) StoreResults();
   _sound.PurgeSound();
   BaseView::Purge();
 }
@@ -106,6 +108,7 @@ void StoryVocab::OnFlashcard(const Ref<Flashcard>& card) {
     StoreResults();
   } else if (IsTest()) {
     _results->AddResponse(fmt::format("{} ({})", card->Word(), answer->Word()), false);
+    _hasWaitingTries = true;
   } else {
     _cmdStartTimer = CommandInfo::New();
     OnReminder();
@@ -152,6 +155,7 @@ void StoryVocab::StartResults() {
 
 void StoryVocab::StoreResults() {
   if (_results) GetVeskWindow().SetResultData(CurrentQuestionType(), _results, /*save=*/true);
+  _hasWaitingTries = false;
 }
 
 }  // namespace Vesk

@@ -31,6 +31,7 @@ class StoryVocab : public BaseView, public IStoryPageable {
   static constexpr int NormalProblems = 6;
 
   void Init(VeskWindow& owner, StoryVocabType type);
+  /// Stores the test's wrong answers that are still waiting for the next right one.
   void Purge() override;
 
   bool IsTest() const { return _type == StoryVocabType::Test; }
@@ -93,6 +94,8 @@ class StoryVocab : public BaseView, public IStoryPageable {
   Ref<PageProgress> _progress;
   /// The test's answers in the current mode.
   Ref<ResultGroup> _results;
+  /// `_results` holds wrong answers that are not stored yet.
+  bool _hasWaitingTries = false;
 
   Flashcards _flashcards;
   /// The cards on the screen.
