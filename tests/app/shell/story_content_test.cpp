@@ -4,6 +4,7 @@
 #include "app/shell/content/story_body.h"
 #include "app/shell/content/story_resources.h"
 #include "app/shell/content/writing.h"
+#include "app/writing/writing_alt.h"
 #include "base/strings.h"
 #include "support/test_app.h"
 #include "support/test_content.h"
@@ -236,6 +237,26 @@ TEST_F(StoryContentTest, WritingContentIsSplitIntoItsSegmentsAndGapsAreLogged) {
                        opinion.Reason1->Choice, opinion.Reason2->Instruction}),
               ElementsAre("I think so", "so", "Why?", "yes", "And"));
   EXPECT_EQ(opinion.OpinionShort->TimeCodeAll(), TimeCode::FromFrames(20, 30));
+}
+
+TEST_F(StoryContentTest, AConclusionDistractorIsNarratedFromTheEndOfItsLeadIn) {
+  // The second lead-in word of the last sentence has no end, and so the rest has no start.
+  _content.Add("builtin/Sounds/lessaWriting.xml", R"(
+      <writing actor="Lessa"><examples><conclusion>
+        <phrase FrameStart="40"><word FrameEnd="45">In</word><word FrameEnd="50">conclusion,</word>
+          <word FrameEnd="60">yes.</word></phrase>
+        <phrase FrameStart="70"><word>In</word><word>conclusion,</word><word>no.</word></phrase>
+      </conclusion></examples></writing>)");
+  const auto alt = Make<WritingAlt>(*Make<View>(_app.GetWindow(), Rect(0, 0, 10, 10)));
+
+  const auto& whole = alt->Examples().Conclusion;
+  const auto& rest = alt->Examples().ConclusionDistractors;
+  ASSERT_EQ(rest.size(), 2);
+  EXPECT_EQ(whole.at(1)->GetTimeCode()->AudioStart(), TimeCode::FromFrames(70, 70).AudioStart());
+  EXPECT_EQ(rest[0]->ToString(), "yes.");
+  EXPECT_EQ(*rest[0]->GetTimeCode(), TimeCode::FromFrames(50, 60));
+  EXPECT_EQ(rest[1]->ToString(), "no.");
+  EXPECT_EQ(rest[1]->GetTimeCode()->AudioStart(), 0);
 }
 
 }  // namespace

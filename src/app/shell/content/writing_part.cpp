@@ -146,6 +146,9 @@ bool WritingPart::RemoveLeadIn(pugi::xml_node phrase) {
 
   if (const auto end = XmlUtils::TryGetAttribute(second, StoryXml::FrameEnd)) {
     Xml::SetAttribute(phrase, StoryXml::FrameStart, *end);
+  } else {
+    // The phrase's own start is that of the words that go.
+    phrase.remove_attribute(StoryXml::FrameStart);
   }
   phrase.remove_child(first);
   phrase.remove_child(second);

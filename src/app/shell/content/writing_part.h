@@ -84,8 +84,9 @@ class WritingPart : public Object {
                                                const Ref<Vocabulary>& vocabulary,
                                                const std::string& actor);
   static void AssignTopicName(const Ref<WritingTopic>& topic);
-  /// Takes the first two words out of a `phrase` element, which then starts where they end. False,
-  /// with nothing changed, when it has no more than those.
+  /// Takes the first two words out of a `phrase` element, which then starts where they end, or
+  /// loses its start when the second word has no end. False, with nothing changed, when it has no
+  /// more than those.
   static bool RemoveLeadIn(pugi::xml_node phrase);
 
  private:
