@@ -87,6 +87,71 @@ TEST_F(PrintedReport, BreaksAWordWiderThanThePageAndKeepsEveryLetterOnIt) {
   }
 }
 
+/// Points from the top of the first page: the middle of the score, and a strip of the header below
+/// and about it.
+constexpr double ScoreX = 496.8;
+constexpr Rect ScoreStrip{ScoreX - 20, 40, 40, 70};
+
+/// The top of the word's box on the first page, as pdftotext finds it.
+double TopOfWord(const std::string& pdf, const std::string& word) {
+  const std::string boxes = RunTool({"pdftotext", "-bbox", "-l", "1", pdf, "-"}).output;
+  std::smatch found;
+  const std::regex box("yMin=\"([0-9.]+)\"[^>]*>" + word + "<");
+  return std::regex_search(boxes, found, box) ? std::stod(found[1]) : -1;
+}
+
+/// The lowest point that the score's circle reaches, from a picture without smoothing, in which its
+/// stroke keeps its own grey. Columns to either side of the middle see it between letters.
+double BottomOfCircle(const std::string& pdf, const std::filesystem::path& picture) {
+  constexpr int PixelsPerPoint = 4;
+  const auto pixels = [](double points) { return ToInt(points * PixelsPerPoint); };
+  std::vector<std::string> command =
+      Split(fmt::format(
+                "pdftoppm -aa no -aaVector no -png -singlefile -l 1 -r {} -x {} -y {} -W {} -H {}",
+                pixels(72), pixels(ScoreStrip.X), pixels(ScoreStrip.Y), pixels(ScoreStrip.Width),
+                pixels(ScoreStrip.Height)),
+            ' ');
+  command.insert(command.end(), {pdf, picture.string()});
+  RunTool(command);
+  const auto strip = Engine::DecodeImage(Files::Read(picture.string() + ".png"));
+  int lowest = -1;
+  for (int y = 0; strip && y < strip->Height(); ++y) {
+    for (int x = 0; x < strip->Width(); ++x) {
+      const Engine::Pixel pixel = strip->GetPixel(x, y);
+      const bool grey = pixel.r == pixel.g && pixel.g == pixel.b;
+      if (grey && std::abs(pixel.r - ReportPages::LightGray.R) <= 2) lowest = y;
+    }
+  }
+  return lowest < 0 ? -1 : ScoreStrip.Y + (lowest + 1.0) / PixelsPerPoint;
+}
+
+TEST_F(PrintedReport, SetsTheCompletionUnderTheScoreAndClearOfItsCircle) {
+  // The score's middle, 68.4, and its height, less half the completion's.
+  constexpr double FormulaTop = 68.4 + 19 - 10 / 2.0;
+  const struct {
+    std::optional<std::string> score;
+    bool underTheCircle;
+  } cases[] = {{"A", false}, {"7%", true}, {std::nullopt, true}};
+  for (const auto& [score, underTheCircle] : cases) {
+    SCOPED_TRACE(score.value_or("66%"));
+    const Ref<Results> scored = ScoredRecord(record->User());
+    if (score) scored->SetScoreAlt(*score);
+    const size_t opened = viewer.Opened().size();
+    Make<PrintResults>(scored);
+    const std::string file = viewer.WaitForOpening(app, opened + 1);
+
+    const double completionTop = TopOfWord(file, "completed");
+    const double circleBottom = BottomOfCircle(file, app.DataFolder() / "strip");
+    ASSERT_GT(circleBottom, ScoreStrip.Y);
+    EXPECT_GE(completionTop, circleBottom);
+    if (underTheCircle) {
+      EXPECT_LE(completionTop, circleBottom + 4);
+    } else {
+      EXPECT_NEAR(completionTop, FormulaTop, 1.5);
+    }
+  }
+}
+
 TEST_F(PrintedReport, FinishesWhetherOrNotTheReportCouldBeWritten) {
   const CommandInfo finished = CommandInfo::New();
   Make<PrintResults>(record, finished);

@@ -99,20 +99,32 @@ void ReportPages::DrawHeading(const ReportHeading& heading) {
 }
 
 void ReportPages::DrawScore(const ReportHeading& heading) {
-  Point completionCenter = ScoreCenter;
-  if (!heading.Score.empty()) {
-    _page.SetFont(*Embedded::AvenirHeavyPrint(), LargeSize);
-    const Size size = _page.MeasureString(heading.Score);
-    const double radius = 2 + std::max(size.Width, size.Height) / 2;
-    _page.SetColor(LightGray);
-    _page.SetFill(Colors::White);
-    _page.DrawEllipse(Rect(ScoreCenter.X, ScoreCenter.Y - 3, 0, 0).InflateRect(radius));
-    _page.SetColor(Colors::Black);
-    DrawAround(heading.Score, ScoreCenter);
-    completionCenter.Y += radius + CompletionSize / 2.0;
+  const PrintFontResource& heavy = *Embedded::AvenirHeavyPrint();
+  if (heading.Score.empty()) {
+    _page.SetFont(heavy, CompletionSize);
+    DrawAround(heading.Completed, ScoreCenter);
+    return;
   }
-  _page.SetFont(*Embedded::AvenirHeavyPrint(), CompletionSize);
-  DrawAround(heading.Completed, completionCenter);
+
+  _page.SetFont(heavy, LargeSize);
+  const Size size = _page.MeasureString(heading.Score);
+  const double radius = 2 + std::max(size.Width, size.Height) / 2;
+  const Rect circle = Rect(ScoreCenter.X, ScoreCenter.Y - 3, 0, 0).InflateRect(radius);
+  _page.SetColor(LightGray);
+  _page.SetFill(Colors::White);
+  _page.DrawEllipse(circle);
+  _page.SetColor(Colors::Black);
+  DrawAround(heading.Score, ScoreCenter);
+
+  // The completion stands a score's height below the score's middle. A wider score's circle can
+  // reach down that far, and then the completion goes just under it. The clearance allows for the
+  // stroke, and for the radius and the text being set on whole points.
+  constexpr double Clearance = 2;
+  _page.SetFont(heavy, CompletionSize);
+  const double top =
+      ScoreCenter.Y + size.Height - _page.MeasureString(heading.Completed).Height / 2;
+  const bool overlaps = top < circle.Bottom() + Clearance;
+  DrawCentered(heading.Completed, ScoreCenter.X, overlaps ? ScoreCenter.Y + radius : top);
 }
 
 void ReportPages::DrawIcon(const Engine::Texture& icon) {
