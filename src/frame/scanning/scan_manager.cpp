@@ -235,15 +235,25 @@ void ScanManager::ClearHighlights() {
 void ScanManager::ScanHighlightIfScanningEnabled(const Ref<IScannable>& highlight) {
   if (!highlight || _scanType == ScanType::Disabled || !Owner()) return;
   ResetScanning();
+  if (!WalkTo(highlight)) {
+    // Lighting some other scannable instead would put a select under the switch that the student
+    // never moved there.
+    ClearScanStack();
+    return;
+  }
   ResetScanningTimer(ScanningDelay::Normal);
+  SetCurrentScannable(highlight);
+  SetHighlight(highlight, true);
+}
+
+bool ScanManager::WalkTo(const Ref<IScannable>& scannable) {
   const Ref<IScannable> first = _walk->Next();
   Ref<IScannable> reached = first;
-  while (reached && reached != highlight) {
+  while (reached && reached != scannable) {
     reached = _walk->Next();
-    if (reached == first) break;
+    if (reached == first) return false;
   }
-  SetCurrentScannable(reached);
-  SetHighlight(reached, true);
+  return static_cast<bool>(reached);
 }
 
 void ScanManager::PlayScanAudio() {

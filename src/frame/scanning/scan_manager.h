@@ -101,8 +101,8 @@ class ScanManager : public Object, public IPeriodical {
   static void SetHighlight(const Ref<IScannable>& scannable, bool highlight);
   /// Removes the highlight of the current scannable, which stays current.
   void ClearHighlights();
-  /// When scanning is on, silently moves the highlight to `highlight`, or to the first scannable
-  /// when it is out of reach.
+  /// When scanning is on, starts over and silently moves the highlight to `highlight`. When the
+  /// walk does not reach it, nothing is lit and scanning stays as the new start left it.
   void ScanHighlightIfScanningEnabled(const Ref<IScannable>& highlight);
 
   /// Plays the cue for the current scannable, unless that was also the last one announced.
@@ -126,6 +126,8 @@ class ScanManager : public Object, public IPeriodical {
  private:
   void ClearScanStack();
   bool PrepareStep();
+  /// Steps the walk until it gives `scannable`. False when it came round without it.
+  bool WalkTo(const Ref<IScannable>& scannable);
 
   Weak<Window> _window;
   Weak<View> _currentView;

@@ -158,6 +158,29 @@ TEST_F(ReadTest, ABookIsReadToItsLastPage) {
   EXPECT_TRUE(_app.Shows("Write"));
 }
 
+// A page that reads itself is among the scannables, so it takes the highlight; nothing else is lit
+// before a switch is pressed, and the scan goes on behind the page's text.
+TEST_F(ReadTest, ThePageBeingReadTakesTheHighlightAndTheScanGoesOnFromIt) {
+  for (const ScanType type : {ScanType::DoubleSwitch, ScanType::SingleSwitch}) {
+    SCOPED_TRACE(type == ScanType::SingleSwitch ? "one switch" : "two switches");
+    _app.UseSwitches(type);
+    OpenFixture();
+    const Ref<IScannable> read = _app.Page()->First();
+    bool otherLit = false;
+    _app.WaitFor([&] {
+      otherLit = otherLit || (_app.Highlighted() && _app.Highlighted() != read);
+      return _app.Highlighted() == read;
+    });
+    EXPECT_TRUE(_app.Speaking());
+    if (type == ScanType::DoubleSwitch) {
+      EXPECT_FALSE(otherLit);
+      _app.PressNextSwitch();
+    }
+    _app.WaitFor([&] { return _app.Highlighted() != read; }, 3);
+    EXPECT_TRUE(_app.Highlighted());
+  }
+}
+
 TEST_F(ReadTest, TwoSwitchesReadAndTurn) {
   _app.Prefs().PrefAutoRead()->SetValue(false);
   _app.UseSwitches(ScanType::DoubleSwitch);

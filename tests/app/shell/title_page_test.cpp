@@ -10,6 +10,7 @@
 #include "controls/dialogs/modal_dialog.h"
 #include "controls/exit_button.h"
 #include "data/tree/results.h"
+#include "frame/scanning/scan_manager.h"
 #include "support/vesk_app.h"
 #include "talkingbook/document/glossary.h"
 #include "talkingbook/talking_text.h"
@@ -82,6 +83,43 @@ TEST_F(TitlePageTest, SwitchesReachABookAChapterAndAnActivity) {
   _app.SelectWithSwitches("Read & Write");
   _app.WaitFor([this] { return !_app.Screen<BookLauncher>(); }, 5);
 }
+
+class TitleScanTest : public TitlePageTest, public testing::WithParamInterface<ScanType> {};
+
+// The title is read aloud and asks for the highlight, but is not among the page's scannables.
+TEST_P(TitleScanTest, ATitleReadAloudLightsNothingThatTheScanDidNotStepTo) {
+  _app.UseSwitches(GetParam());
+  _app.Click("Radio Nine");
+  // Each highlight comes with the command of the step that made it, dispatched a frame later.
+  Ref<IScannable> litBefore;
+  int framesUnannounced = 0;
+  const auto check = [&] {
+    const std::vector<CommandInfo> steps = _app.Dispatched(ScanManager::ScanCommand());
+    const Ref<IScannable> announced =
+        steps.empty() ? nullptr : steps.back().Info().AsObject<IScannable>();
+    if (litBefore && litBefore != announced) ++framesUnannounced;
+    litBefore = _app.Highlighted();
+    return false;
+  };
+  ASSERT_TRUE(_app.RunUntil([&] { return check() || IsReading(); }, 3));
+  (void)_app.RunUntil([&] { return check() || !IsReading(); }, 10);
+  (void)_app.RunUntil(check, 1);
+  EXPECT_EQ(framesUnannounced, 0);
+  if (GetParam() == ScanType::SingleSwitch) return;
+
+  EXPECT_FALSE(_app.Highlighted());
+  _app.PressSelectSwitch();
+  _app.AdvanceSeconds(2);
+  EXPECT_EQ(_app.FindAll<TocButton>().size(), 5U);
+  _app.SelectWithSwitches("The Flood");
+  EXPECT_EQ(_app.Main().CurrentStory()->Part(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, TitleScanTest,
+                         testing::Values(ScanType::SingleSwitch, ScanType::DoubleSwitch),
+                         [](const auto& info) {
+                           return info.param == ScanType::SingleSwitch ? "One" : "Two";
+                         });
 
 TEST_F(TitlePageTest, TheTitleIsReadOnceForEachOpeningAndATapSilencesIt) {
   _app.OpenStory("The Wolves Come Back");
