@@ -36,6 +36,24 @@ TEST_F(CompilerTest, TheCatalogueListsBundledAssetsWithoutTheirSideFiles) {
   EXPECT_EQ(ReadFile(OutputPath("bundles/Icons/dog@2x.png")), "DOG");
 }
 
+TEST_F(CompilerTest, AGroupKeptForTestsIsNotCataloguedAndItsOwnFilesAreListed) {
+  Compile([](Compiler& compiler) {
+    compiler.output.KeepForTests("Fixture");
+    compiler.output.Write(Asset::Bundled("Fixture", "Fixture/page.xml"), "page");
+    compiler.output.Write(Asset::Bundled("Fixture", "Fixture/image.png"), "image");
+    compiler.output.WriteSideFile(Asset::Bundled("Fixture", "Fixture/image.png"), "@2x.png", "x");
+    compiler.output.Write(Asset::Bundled("Fixture", "Icons/dog.png"), "dog");
+    compiler.output.Write(Asset::Bundled("Icons", "Icons/dog.png"), "dog");
+  });
+
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(OutputPath("bundles/catalogue.json"))),
+            R"({"groups": {"Icons": ["Icons/dog.png"]}})"_json);
+  EXPECT_EQ(ReadFile(OutputPath("test-only.txt")),
+            "bundles/Fixture/image.png\n"
+            "bundles/Fixture/image@2x.png\n"
+            "bundles/Fixture/page.xml\n");
+}
+
 TEST_F(CompilerTest, ARunRewritesOnlyWhatChangedAndRemovesWhatIsGone) {
   const auto write = [this](const std::map<std::string, std::string>& files) {
     return Compile([&](Compiler& compiler) {

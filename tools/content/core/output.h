@@ -22,7 +22,8 @@ struct Asset {
   std::string group;  ///< Empty for a built-in resource.
 };
 
-/// The folder of compiled content: "builtin/", "bundles/" and "bundles/catalogue.json".
+/// The folder of compiled content: "builtin/", "bundles/" and "bundles/catalogue.json", and
+/// "test-only.txt", which names the files that only the tests read, so that they are not installed.
 /// Jobs may write at the same time.
 class Output {
  public:
@@ -36,7 +37,12 @@ class Output {
   /// the place of the asset's extension: "@2x.png", ".slice".
   void WriteSideFile(const Asset& asset, std::string_view ending, std::string_view bytes);
 
-  /// Writes the catalogue and removes what earlier runs made and this one did not.
+  /// Keeps a group for the tests alone: the catalogue leaves it out, and its files that no other
+  /// group lists, with their side files, go into "test-only.txt".
+  void KeepForTests(const std::string& group);
+
+  /// Writes the catalogue and the list of test-only files, and removes what earlier runs made and
+  /// this one did not.
   void Finish();
 
   size_t FileCount() const { return _written.size(); }
@@ -46,11 +52,15 @@ class Output {
   std::filesystem::path PathOf(const Asset& asset) const;
   void WriteOnce(const std::filesystem::path& path, std::string_view bytes);
   void RemoveStaleFiles(const std::filesystem::path& folder);
+  std::string TestOnlyFileList() const;
 
   std::filesystem::path _folder;
   std::mutex _mutex;
   std::map<std::filesystem::path, size_t> _written;  ///< The hash of each file's bytes.
   std::map<std::string, std::set<std::string>> _groups;
+  std::set<std::string> _testGroups;
+  /// The side files of each bundled asset path.
+  std::map<std::string, std::set<std::filesystem::path>> _sideFiles;
   size_t _changedCount = 0;
 };
 

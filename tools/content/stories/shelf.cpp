@@ -61,6 +61,9 @@ void WritePart(Studio& studio, const Story& story, size_t index, const Outline& 
 
 void AddStory(const std::shared_ptr<Studio>& studio, const std::shared_ptr<const Story>& story) {
   Jobs& jobs = studio->compiler.jobs;
+  // The shelf never shows the others: they are there for the tests of screens that no shelved
+  // story opens.
+  if (!story->isShelved) studio->compiler.output.KeepForTests(story->name);
   for (size_t index = 0; index < story->PartCount(); ++index) {
     const fs::path file = story->folder / fmt::format("part-{}.txt", index + 1);
     jobs.Add({file}, [=] { WritePart(*studio, *story, index, ReadOutline(file)); });

@@ -13,13 +13,15 @@ const std::string& FolderName(const Outline& line) {
   return line.text;
 }
 
-Story ReadStory(const std::filesystem::path& folder, const SymbolTable& sharedSymbols) {
+Story ReadStory(const std::filesystem::path& folder, const SymbolTable& sharedSymbols,
+                bool isShelved) {
   const Outline source = ReadOutline(folder / "story.txt");
   source.Allow({"title", "byline", "narrator", "names", "part", "symbols"});
   const Outline& narrator = source.One("narrator");
 
   Story story;
   story.folder = folder;
+  story.isShelved = isShelved;
   story.name = FolderName(source.One("title"));
   story.title = ParsePassage(source.One("title"));
   story.byline = ParsePassage(source.One("byline"));
@@ -28,7 +30,8 @@ Story ReadStory(const std::filesystem::path& folder, const SymbolTable& sharedSy
   for (const Outline* part : source.All("part")) story.chapterFolders.push_back(FolderName(*part));
   story.symbols = sharedSymbols;
   if (const Outline* own = source.Optional("symbols")) {
-    story.symbols.Add(*own, folder.filename().string());
+    // A story that is kept for the tests keeps its own pictures in its own group too.
+    story.symbols.Add(*own, folder.filename().string(), isShelved ? "" : story.name);
   }
   return story;
 }
@@ -41,8 +44,7 @@ std::vector<Story> ReadStories(const std::filesystem::path& folder,
   shelf.Allow({"story", "fixture"});
   std::vector<Story> stories;
   for (const Outline& line : shelf.children) {
-    stories.push_back(ReadStory(folder / FolderName(line), sharedSymbols));
-    stories.back().isShelved = line.label == "story";
+    stories.push_back(ReadStory(folder / FolderName(line), sharedSymbols, line.label == "story"));
   }
   return stories;
 }

@@ -14,8 +14,8 @@ Asset WordAsset(Voice voice, std::string_view key) {
   return StoryAsset("Vocabulary", fmt::format("Vocabulary/{}/{}.mp3", NameOf(voice), key));
 }
 
-Asset SymbolAsset(std::string_view file) {
-  return StoryAsset("Icons", fmt::format("Icons/{}", file));
+Asset SymbolAsset(std::string_view file, const std::string& group = {}) {
+  return StoryAsset(group.empty() ? "Icons" : group, fmt::format("Icons/{}", file));
 }
 
 std::string SpokenAlone(const Word& word) {
@@ -74,7 +74,7 @@ void Studio::RecordWords(Voice voice, const std::vector<Word>& words) {
 }
 
 std::string Studio::Draw(const Symbol& symbol) {
-  const Asset asset = SymbolAsset(symbol.file);
+  const Asset asset = SymbolAsset(symbol.file, symbol.group);
   if (Claim(asset)) {
     compiler.jobs.Add(symbol.where, [&compiler = compiler, asset, symbol] {
       WriteSymbol(compiler, asset, symbol);

@@ -7,7 +7,7 @@
 
 namespace Content {
 
-void SymbolTable::Add(const Outline& list, std::string_view story) {
+void SymbolTable::Add(const Outline& list, std::string_view story, std::string_view group) {
   list.Allow({"symbol"});
   std::set<std::string> listed;
   for (const Outline& line : list.children) {
@@ -16,7 +16,7 @@ void SymbolTable::Add(const Outline& list, std::string_view story) {
     }
     const std::string prefix = story.empty() ? "" : fmt::format("{}-", story);
     const Symbol symbol{prefix + line.arguments.front() + ".png", PictureName(line.text),
-                        !story.empty(), line.where};
+                        !story.empty(), line.where, std::string(group)};
     for (const std::string& word : line.arguments) {
       if (!listed.insert(word).second) {
         throw SourceError(line.where, fmt::format("\"{}\" already has a symbol", word));

@@ -14,15 +14,17 @@ struct Symbol {
   std::string picture;  ///< Its name in the picture library, or that of a drawing of ours.
   bool belongsToStory = false;
   SourceLocation where;
+  /// The catalogue's group of its picture, when not the shared one.
+  std::string group;
 };
 
 /// Symbols by the words that they are shown with.
 class SymbolTable {
  public:
   /// Adds the lines "symbol word word: picture" below `list`. Those of a story, which `story`
-  /// names, take the place of earlier symbols for the same words. Throws `SourceError` when `list`
-  /// has a word twice.
-  void Add(const Outline& list, std::string_view story = {});
+  /// names, take the place of earlier symbols for the same words; `group` lists their pictures
+  /// apart from the shared ones. Throws `SourceError` when `list` has a word twice.
+  void Add(const Outline& list, std::string_view story = {}, std::string_view group = {});
 
   /// The symbol of a word in lower case, or of its owner if it ends in "'s"; null if it has none.
   const Symbol* Find(std::string_view word) const;
