@@ -118,6 +118,22 @@ TEST_F(AnswersTest, TheGuestIsJudgedButNotStoredAndAnUnaskedTypeIsLogged) {
   EXPECT_EQ(_app.Main().OpenResults()->Id(), "");
 }
 
+TEST_F(AnswersTest, ARebuiltRecordIsSentAnewWhenItHasAnIdOrAPlexaId) {
+  Answer(Setting, "A park.");
+  EXPECT_FALSE(_app.Main().OpenResults()->NeedsResaveAll());
+  Answer(LiteralRecall, "Red paper.");
+  EXPECT_TRUE(_app.Main().OpenResults()->NeedsResaveAll());
+
+  // A guest's record is never stored, so it has no id of its own.
+  _app.SignIn("");
+  _app.OpenFixtureStory();
+  Answer(Setting, "A park.");
+  _app.Main().OpenResults()->SetPlexaId("41");
+  Answer(LiteralRecall, "Red paper.");
+  EXPECT_EQ(_app.Main().OpenResults()->PlexaId(), "41");
+  EXPECT_TRUE(_app.Main().OpenResults()->NeedsResaveAll());
+}
+
 TEST(AnswerTextTest, TheLastSentenceIsTheQuestion) {
   for (const auto& [text, last] : {std::pair{" Read it. What came first? ", "What came first?"},
                                    {"Why? Explain.", "Explain."},

@@ -165,7 +165,7 @@ void VeskWindow::RebuildResults(const std::vector<QuestionType>& types, bool sav
     record->SetStartTime(_results->StartTime());
     record->SetId(_results->Id());
     record->SetPlexaId(_results->PlexaId());
-    if (!record->Id().empty()) record->Plexa_ResaveAll();
+    if (!record->Id().empty() || !record->PlexaId().empty()) record->Plexa_ResaveAll();
   }
   _results = record;
   if (save && !IsUserGuest()) record->Save(/*setTime=*/true);
