@@ -4,7 +4,9 @@
 
 #include "controls/button.h"
 #include "controls/dates/date_picker_field.h"
+#include "resources/languages/system_language.h"
 #include "support/test_app.h"
+#include "ui/text/text.h"
 
 namespace Testing {
 namespace {
@@ -28,6 +30,10 @@ TEST_F(DatePickerTest, StepsThroughMonthsAndYearsAndFillsItsField) {
   EXPECT_TRUE(app.Shows("February 2024"));
   EXPECT_EQ(app.Find<Button>("29")->State(), PushState::Down);
   EXPECT_FALSE(app.Shows("30"));
+
+  for (const Ref<TextResource>& weekday : SystemLanguage::Teacher::DaysOfWeek()) {
+    EXPECT_EQ(app.Find<Text>(weekday->Text())->GetColor(), Colors::Gray) << weekday->Text();
+  }
 
   app.Click("2025");
   picker->OnNext(false);

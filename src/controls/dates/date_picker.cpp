@@ -112,7 +112,8 @@ double DatePicker::GetPickerWidth(const Window& window) {
 
 void DatePicker::AddWeekdays() {
   for (int column = 0; column < DaysPerWeek; ++column) {
-    const auto name = Make<Text>(*this, SystemLanguage::Teacher::DaysOfWeek().at(column));
+    const auto name = Make<Text>(*this, SystemLanguage::Teacher::DaysOfWeek().at(column),
+                                 DefaultFont(), Colors::Gray);
     PlacementUtils::PlaceXCentered(*name, DayCell(ClientBounds(), column, 0), WeekdaysY, WeekdayZ);
   }
 }
