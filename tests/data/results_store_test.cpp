@@ -96,6 +96,60 @@ TEST_F(ResultsStoreTest, ListsNewestFirstAndSavingAgainReplacesTheEntry) {
   EXPECT_EQ(Files::ListFiles(folder).size(), 4u);
 }
 
+TEST_F(ResultsStoreTest, TheDeviceListKeepsWhatEveryFilterAsksForAndBothDateBounds) {
+  const auto save = [this](const std::string& activity, const std::string& category,
+                           Results::DataType type = Results::DataType::General) {
+    app.AdvanceSeconds(2);
+    const Ref<Results> record = SampleRun(ann, activity, {true});
+    record->SetCategory(category);
+    record->SetResultType(type);
+    EXPECT_TRUE(record->Save(true));
+  };
+  save("Radio", "1");
+  save("Radio", "2");
+  save("Voice", "1", Results::DataType::Voice);
+  // The index files activities whose names differ only in case under the first one's name.
+  save("RADIO", "3");
+  save("Dust", "1");
+
+  const auto query = [&](const QueryParms& parms) {
+    std::vector<Ref<QueryResult>> rows;
+    Results::Query("", ann, parms, [&](const auto& found) { rows = found; });
+    return rows;
+  };
+  const auto listed = [&](const QueryParms& parms) {
+    std::vector<std::string> rows;
+    for (const Ref<QueryResult>& row : query(parms))
+      rows.push_back(row->Activity() + row->Category());
+    return rows;
+  };
+  // The dates as the list shows them, which the store keeps to the second.
+  const std::vector<Ref<QueryResult>> all = query({});
+  ASSERT_EQ(all.size(), 4U);
+  const DateTime first = all[3]->Date(), second = all[2]->Date(), third = all[1]->Date();
+
+  const struct {
+    QueryParms parms;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {{}, {"Dust1", "Radio3", "Radio2", "Radio1"}},
+      {{.Activity = "Radio"}, {"Radio3", "Radio2", "Radio1"}},
+      {{.Activity = "radio"}, {}},
+      {{.Category = "1"}, {"Dust1", "Radio1"}},
+      {{.Activity = "Radio", .Category = "2"}, {"Radio2"}},
+      {{.StartDate = second, .EndDate = third}, {"Radio3", "Radio2"}},
+      {{.StartDate = first + TimeSpan::FromSeconds(1)}, {"Dust1", "Radio3", "Radio2"}},
+      {{.EndDate = first}, {"Radio1"}},
+      {{.StartDate = third, .EndDate = second}, {}},
+      {{.Activity = "Radio", .Limit = 2}, {"Radio3", "Radio2"}},
+      {{.Limit = 0}, {}},
+  };
+  for (const auto& [parms, rows] : cases) {
+    EXPECT_EQ(listed(parms), rows)
+        << parms.Activity << "|" << parms.Category << "|" << parms.Limit.value_or(-1);
+  }
+}
+
 TEST_F(ResultsStoreTest, WhicheverFileOperationFailsEveryFileHoldsTheOldStateOrTheNew) {
   app.AllowLog("Error ");
   UserManager& users = *app.GetWindow().GetUserManager();
@@ -252,6 +306,61 @@ TEST_F(ResultsStoreTest, TablesAndGraphsReadBackAsTheyWereWritten) {
   const ResultGraphData data = ResultGraph::Parse(*read->Items().at(1).As<ResultGroup>());
   EXPECT_THAT(data.DataSets.at(0).Values, ElementsAre(1.5, 0));
   EXPECT_EQ(data.MaxValue(), 35);
+}
+
+TEST(CustomResultTest, ReadsOnlyAnRgbTextOfThreeBytesAsAnOpaqueColour) {
+  const Color grey(9, 9, 9);
+  const struct {
+    std::optional<std::string> text;
+    std::optional<Color> read;
+  } cases[] = {
+      {"rgb(255,0,0)", Color(255, 0, 0)},
+      {"rgb( 1, 2 ,3 )", Color(1, 2, 3)},
+      {"rgb(0,0,0)", Color(0, 0, 0)},
+      {"rgb(256,0,0)", grey},
+      {"rgb(-1,0,0)", grey},
+      {"rgb(1.5,0,0)", grey},
+      {"rgb(1,2)", grey},
+      {"rgb(1,2,3,4)", grey},
+      {"rgb(1,,3)", grey},
+      {"RGB(1,2,3)", grey},
+      {" rgb(1,2,3)", grey},
+      {"rgb(1,2,3", grey},
+      {"", grey},
+      {std::nullopt, grey},
+  };
+  for (const auto& [text, read] : cases) {
+    EXPECT_EQ(CustomResult::ColorFromString(text, grey), read) << text.value_or("none");
+  }
+  EXPECT_EQ(CustomResult::ColorFromString("rgb(1,2)", std::nullopt), std::nullopt);
+
+  const std::string halfBlue = CustomResult::ColorToString(Color(128, 0, 0, 255));
+  EXPECT_EQ(halfBlue, "rgb(0,0,255)");
+  EXPECT_EQ(CustomResult::ColorFromString(halfBlue, std::nullopt), Color(255, 0, 0, 255));
+}
+
+TEST(ResultTableTest, AutomaticColumnsShareWhatTheFixedOnesLeave) {
+  const struct {
+    std::vector<int> widths;
+    std::vector<int> shared;
+  } cases[] = {
+      {{50, 20, 0, 0, 0}, {50, 20, 10, 10, 10}},
+      {{0, 40, 0, 0}, {20, 40, 20, 20}},
+      {{0, 0, 0}, {33, 33, 34}},
+      {{30, 0, 0}, {30, 35, 35}},
+      {{0}, {100}},
+      {{-5, 0}, {50, 50}},
+      {{60, 60, 0}, {60, 60, -20}},
+      {{30, 20}, {30, 20}},
+  };
+  for (const auto& [widths, shared] : cases) {
+    std::vector<ResultTableColumnInfo> columns;
+    for (const int width : widths) columns.emplace_back("", width, false, false);
+    ResultTableColumnInfo::CalcAutoWidths(columns);
+    std::vector<int> result;
+    for (const ResultTableColumnInfo& column : columns) result.push_back(column.PercentWidth);
+    EXPECT_EQ(result, shared) << ::testing::PrintToString(widths);
+  }
 }
 
 TEST(ResultGraphTest, NumbersAnAxisThatHoldsEveryValue) {
