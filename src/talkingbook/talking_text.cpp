@@ -169,7 +169,6 @@ void TalkingText::AlignOtherTalkingText(const std::vector<Ref<TalkingText>>& oth
       extent.Union(segment->Bounds());
       pen.X += segment->WidthWithIcon();
     }
-    pen.X += Font()->SpaceWidth();
   }
   SetSize(extent.GetSize());
 }

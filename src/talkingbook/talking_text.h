@@ -78,7 +78,8 @@ class TalkingText : public Text,
   std::string ToString() const { return Value()->Text(); }
 
   /// Takes the words of the others onto itself, flowing on after its own and wrapping at `width`,
-  /// and links the texts in their order.
+  /// and links the texts in their order. Each word brings its own blanks, so the texts join with
+  /// one blank, as words do.
   void AlignOtherTalkingText(const std::vector<Ref<TalkingText>>& others, double width);
   /// Lines the words up anew by the widths that they have now, as `GetTextJustify` says. Happens
   /// by itself when the last picture beside a word has loaded.

@@ -43,6 +43,30 @@ TEST_F(WritingPopupTest, AReasonRunsOnInLowerCaseUnlessItBeginsWithAName) {
   EXPECT_TRUE(std::isupper(_ann.Row(WritingAnswer::Valid)->ToString().front()));
 }
 
+TEST_F(WritingPopupTest, PiecesThatRunOnAreSetOneBlankApart) {
+  _ann.WriteUntil(WritingPages::StillThink);
+  std::vector<Ref<TalkingText>> heads{_ann.Popup().GetText().at(0)};
+  heads.insert(heads.end(), _ann.Popup().Radios().begin(), _ann.Popup().Radios().end());
+  ASSERT_EQ(heads.size(), 3u);
+
+  // A word carries its own blank, so on a line each word begins where the one before it ends.
+  for (const Ref<TalkingText>& head : heads) {
+    std::vector<Ref<TalkingSegment>> words;
+    int pieces = 0;
+    for (auto text = head; text; text = text->LinkToPlayback(), ++pieces) {
+      words.insert(words.end(), text->Segments().begin(), text->Segments().end());
+    }
+    EXPECT_GE(pieces, 2);
+    for (size_t index = 1; index < words.size(); ++index) {
+      const Rect before = words[index - 1]->ActualBounds();
+      const Rect after = words[index]->ActualBounds();
+      if (after.Y != before.Y) continue;
+      EXPECT_NEAR(after.X, before.X + words[index - 1]->WidthWithIcon(), 1)
+          << words[index - 1]->ToString() << " | " << words[index]->ToString();
+    }
+  }
+}
+
 TEST_F(WritingPopupTest, ContentThatIsMissingLeavesOutItsLineOrRow) {
   _ann.WriteUntil(WritingPages::Reason1);
   WritingSegments& reason = *_ann.Screen().Opinion()->Reason1;
