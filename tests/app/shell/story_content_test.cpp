@@ -87,6 +87,18 @@ TEST_F(StoryContentTest, PagesHoldThreeParagraphsOrEndWhereTheFileSays) {
   EXPECT_FALSE(story->HasOpinionQuestions());
 }
 
+TEST_F(StoryContentTest, AChapterOpeningIsMarkedInTheDocumentAfterItsPageIsDecided) {
+  const XmlDocument document = Xml::Parse("<body>" + Element("p", "a") +
+                                          Element("p", "b", "style='ChapterStart'") + "</body>");
+  std::vector<StoryPage> pages;
+  StoryBody::ReadPages(document->document_element(), ContentReader{nullptr, "Lessa"}, pages);
+
+  EXPECT_EQ(pages.size(), 1u);
+  const pugi::xml_node heading = document->document_element().last_child();
+  EXPECT_STREQ(heading.attribute("center").value(), "true");
+  EXPECT_STREQ(heading.attribute("newPage").value(), "true");
+}
+
 TEST_F(StoryContentTest, OmittingSymbolsLeavesTheStoredPageAloneAndHintsAreFoundOnPagesOnly) {
   const auto story = Open(
       "<ePubOpener><p style='title'><phrase id='top'>Tale</phrase></p></ePubOpener><body>" +

@@ -38,6 +38,8 @@ void ApplyStyle(pugi::xml_node paragraph, const std::string& bodyActor) {
   const bool opensChapter = style == StoryXml::ChapterStart;
   const bool isRefrain = style == StoryXml::RepeatPhrase;
   if (opensChapter || isRefrain) Xml::SetAttribute(paragraph, StoryXml::Center, StoryXml::True);
+  // The paragraph's own page was decided from the file as written, before this mark.
+  if (opensChapter) Xml::SetAttribute(paragraph, StoryXml::NewPage, StoryXml::True);
   if (isRefrain) CheckRefrainActor(paragraph, bodyActor);
 
   Xml::SetAttribute(paragraph, StoryXml::LineHeight, LineHeight);
