@@ -7,6 +7,7 @@
 #include "reading_app.h"
 #include "talkingbook/document/glossary.h"
 #include "talkingbook/popups/glossary_popup.h"
+#include "ui/canvas/canvas_sprite.h"
 
 namespace Vesk {
 namespace {
@@ -99,6 +100,43 @@ TEST(PageViewTest, OmittingSymbolsLeavesThemInTheStory) {
     const auto hasSymbol = [](const auto& word) { return static_cast<bool>(word->Icon()); };
     EXPECT_EQ(std::ranges::any_of(app.Page()->First()->Segments(), hasSymbol), !omit);
   }
+}
+
+TEST(PageViewTest, AHeadingsBackdropRisesAboveItOnlyAsFarAsItsSymbolsNeed) {
+  Testing::ReadingApp app;
+  app.Prefs().PrefAutoRead()->SetValue(false);
+  app.OpenStory("Side by Side");
+  app.GoTo(VeskPage::StoryRead);
+  app.Click(app.Next());
+  // Measured from the first word, which stands as high as the heading's others.
+  const auto backdropOf = [&](const Ref<TalkingText>& heading) -> Rect {
+    const Rect word = heading->Segments().at(0)->ActualBounds();
+    for (const Ref<CanvasSprite>& box : app.FindAll<CanvasSprite>()) {
+      if (box->Owner() == heading->Owner() && box->ActualBounds().Contains(word)) {
+        return box->ActualBounds();
+      }
+    }
+    ADD_FAILURE() << "no backdrop behind " << heading->ToString();
+    return {};
+  };
+
+  const Ref<TalkingText> section = app.Page()->First();
+  ASSERT_EQ(section->ToString(), "A New Guide");
+  const double line = VeskResources::Fonts::Book()->Height();
+  EXPECT_NEAR(section->Segments().at(0)->ActualBounds().Y - backdropOf(section).Y, 1.25 * line,
+              0.5);
+
+  pugi::xml_document xml;
+  xml.load_string(R"(<p center="true"><phrase><word icon="side-by-side-dev.png"
+      icon_placement="top" icon_scale="1.25">Dev</word><word>runs</word></phrase></p>)");
+  const auto heading = Make<Paragraph>(xml.first_child(), nullptr, "Tovin", false);
+  const auto page = Make<PageView>(*app.Screen<StoryView>(), std::vector{heading},
+                                   /*wantsClicks=*/true, /*center=*/false, /*pageNum=*/0);
+  app.Settle();
+  const Ref<TalkingSegment> word = page->First()->Segments().at(0);
+  ASSERT_TRUE(word->Icon());
+  EXPECT_TRUE(backdropOf(page->First()).Contains(word->Icon()->ActualBounds()));
+  page->Purge();
 }
 
 TEST(PageProgressTest, ManyDotsStayInsideTheBarAndAPositionPastThemHidesIt) {

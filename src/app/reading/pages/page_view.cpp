@@ -1,5 +1,7 @@
 #include "app/reading/pages/page_view.h"
 
+#include <algorithm>
+
 #include "app/reading/questions/vocab_question.h"
 #include "app/shell/assets/vesk_resources.h"
 #include "app/shell/content/story.h"
@@ -142,7 +144,11 @@ void PageView::AddHeadingBackdrop(const Ref<TalkingText>& heading) {
 
   const double line = heading->Font()->Height();
   const double sides = line * HeadingSides;
-  const double above = line * (OmitsSymbols(*screen) ? HeadingAbove : HeadingAboveSymbols);
+  // Symbols stand above their words, outside the text's bounds. A heading without one, such as a
+  // section's name, gets no empty room for them.
+  const bool hasSymbols = std::ranges::any_of(
+      heading->Segments(), [](const Ref<TalkingSegment>& word) { return word->Icon() != nullptr; });
+  const double above = line * (hasSymbols ? HeadingAboveSymbols : HeadingAbove);
   const auto box = Make<CanvasSprite>(*this, heading->Width() + 2 * sides,
                                       heading->Height() + above + line * HeadingBelow, HeadingFill);
   box->MoveWith(heading, -sides, -above, -1);
