@@ -5,6 +5,7 @@
 #include "app/reading/vocabulary/card_table.h"
 #include "app/shell/content/story_resources.h"
 #include "app/shell/screens/intro.h"
+#include "data/store/xml_data_repository.h"
 #include "lesson_fixture.h"
 #include "talkingbook/document/glossary.h"
 #include "ui/text/text.h"
@@ -199,6 +200,25 @@ TEST_F(StoryVocabTest, WrongAnswersAreKeptInTheRecordWhenTheTestIsLeft) {
                                     }),
               1);
   }
+}
+
+TEST_F(StoryVocabTest, WrongAnswersAreKeptInTheRecordWhenTheWindowIsClosed) {
+  _app.OpenFixtureStory();
+  _app.GoTo(VeskPage::StoryVocabularyTest);
+  _app.Click(_student.AwaitCard());
+  const std::string asked = _student.AwaitCard()->Word();
+  const Ref<Flashcard> wrong = _student.WrongCard();
+  _app.Click(wrong);
+  _student.AwaitCard();
+  const Ref<UserIcon> student = _app.Main().User();
+  _app.Shutdown();
+
+  const std::vector<Ref<Results>> stored = XmlDataRepository::GetResults(student);
+  ASSERT_EQ(stored.size(), 1U);
+  stored.front()->Load();
+  EXPECT_EQ(std::ranges::count(Lines(stored.front()->Items().at(1)),
+                               "-" + wrong->Word() + " (" + asked + ")"),
+            1);
 }
 
 TEST_F(StoryVocabTest, AStoryWithoutRecordingsGoesOnSilently) {

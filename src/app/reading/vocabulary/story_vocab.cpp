@@ -65,10 +65,14 @@ void StoryVocab::CreateFlashcards(const Glossary& glossary, bool shuffle) {
 }
 
 void StoryVocab::Purge() {
-  // A wrong answer waits for the next right one to be stored, and would leave with the screen.
-  if (_hasWaitingTries) StoreResults();
+  StoreWaitingTries();
   _sound.PurgeSound();
   BaseView::Purge();
+}
+
+void StoryVocab::OnSuspend() {
+  StoreWaitingTries();
+  BaseView::OnSuspend();
 }
 
 bool StoryVocab::HandleCommand(const CommandInfo& command) {
@@ -156,6 +160,11 @@ void StoryVocab::StartResults() {
 void StoryVocab::StoreResults() {
   if (_results) GetVeskWindow().SetResultData(CurrentQuestionType(), _results, /*save=*/true);
   _hasWaitingTries = false;
+}
+
+void StoryVocab::StoreWaitingTries() {
+  // A wrong answer waits for the next right one to be stored, and would leave with the screen.
+  if (_hasWaitingTries) StoreResults();
 }
 
 }  // namespace Vesk

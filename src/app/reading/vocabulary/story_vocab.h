@@ -33,6 +33,8 @@ class StoryVocab : public BaseView, public IStoryPageable {
   void Init(VeskWindow& owner, StoryVocabType type);
   /// Stores the test's wrong answers that are still waiting for the next right one.
   void Purge() override;
+  /// The same when the window closes with the test on top, since closing purges no screen.
+  void OnSuspend() override;
 
   bool IsTest() const { return _type == StoryVocabType::Test; }
   /// Whether the practice shows each answer before it asks for it. That of a writing story doesn't.
@@ -63,6 +65,7 @@ class StoryVocab : public BaseView, public IStoryPageable {
   QuestionType CurrentQuestionType() const;
   void StartResults();
   void StoreResults();
+  void StoreWaitingTries();
 
   // The script
 
