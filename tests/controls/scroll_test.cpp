@@ -128,6 +128,24 @@ TEST_F(ScrollListTest, SurvivesClearingAndClosingInMidDrag) {
   }
 }
 
+TEST_F(ScrollListTest, TheSelectionReachesTheBarOrWithoutOneTheEdge) {
+  const auto node = Node(*list, "Group");
+  for (int row = 0; row < 20; ++row) Row(*node, fmt::format("Row {}", row));
+  app.Click("Group");
+  ASSERT_EQ(list->SelectedItem(), node);
+  const double middle = node->ActualBounds().Center().Y;
+  EXPECT_EQ(node->ActualBounds().Right(), 400);
+  EXPECT_EQ(app.ColorAt({398, middle}), app.ColorAt({370, middle}));
+
+  app.Click("Group");
+  ASSERT_TRUE(node->IsDown());
+  app.Step(2);
+  for (int index = 0; index < list->Count(); ++index) {
+    EXPECT_EQ(list->GetItem(index)->ActualBounds().Right(), 400 - list->ScrollbarSize());
+  }
+  EXPECT_NE(app.ColorAt({390, middle}), app.ColorAt({370, middle}));
+}
+
 TEST_F(ScrollListTest, OnlyAShortStillPressIsATap) {
   const struct {
     double distance, seconds;

@@ -167,6 +167,11 @@ void ScrollBox::OnBoundsChanged() {
   NativeControl::OnBoundsChanged();
 }
 
+bool ScrollBox::ShowsVerticalBar(double contentHeight) const {
+  if (IsGone() || !_content) return false;
+  return _scrollRect->ShowsBar(Axis::Vertical, {_content->Width(), contentHeight});
+}
+
 void ScrollBox::OnUpdateContent() {
   if (!ScrollHorizontal()) _content->SetWidth(Width() - (ScrollVertical() ? _scrollbarSize : 0));
   if (!ScrollVertical()) _content->SetHeight(Height() - (ScrollHorizontal() ? _scrollbarSize : 0));

@@ -86,6 +86,8 @@ class ScrollBox : public NativeControl {
  protected:
   /// Fits the content to the box along each axis that does not scroll.
   virtual void OnUpdateContent();
+  /// Whether the vertical bar shows once the content has that height. False when the box is gone.
+  bool ShowsVerticalBar(double contentHeight) const;
 
  private:
   Routine SetPositionRoutine();

@@ -219,25 +219,30 @@ void ScrollList::CenterToItem(const Ref<ScrollListItem>& item) {
 }
 
 void ScrollList::OnUpdateContent() {
-  const double rowWidth = Width() - ScrollbarSize();
-  double contentWidth = rowWidth;
   int deepestShownLevel = INT_MAX;
+  double contentHeight = 0;
+  double widest = 0;
   std::vector<Ref<Engine::Node>> nodes;
   nodes.reserve(_items.size());
 
   for (const Ref<ScrollListItem>& row : _items) {
     const bool shown = row->TreeLevel() <= deepestShownLevel;
     row->SetActive(shown);
-    row->SetWidth(rowWidth);
     nodes.push_back(row->SceneObject());
     if (!shown) continue;
 
-    contentWidth = std::max(contentWidth, row->PreferredWidth());
+    contentHeight += row->Height();
+    widest = std::max(widest, row->PreferredWidth());
     const auto node = row.As<ScrollListTreeItem>();
     deepestShownLevel = node && !node->IsDown() ? row->TreeLevel() : INT_MAX;
   }
+
+  // The rows, and the selection's bar with them, end at the scroll bar, or at the list's edge
+  // while the bar is hidden and the view takes its room.
+  const double rowWidth = Width() - (ShowsVerticalBar(contentHeight) ? ScrollbarSize() : 0);
+  for (const Ref<ScrollListItem>& row : _items) row->SetWidth(rowWidth);
   Content()->SceneObject()->MoveChildrenToEnd(nodes);
-  Content()->SetWidth(contentWidth);
+  Content()->SetWidth(std::max(rowWidth, widest));
   CenterToItem(std::exchange(_ensureVisible, {}).Live());
   _reachChanged = true;
 }

@@ -200,13 +200,19 @@ bool ScrollView::IsMovable(Axis axis) const {
   return Scrolls(axis) && (_movement == MovementType::Unrestricted || Range()[axis] > 0);
 }
 
-void ScrollView::ArrangeParts() {
-  const Vector2 size = GetNode()->GetSize();
-  const Vector2 overflow = ContentSize() - size;
+bool ScrollView::ShowsBar(Axis axis, Vector2 contentSize) const {
+  const Vector2 overflow = contentSize - GetNode()->GetSize();
   // One bar can take so much room that the other becomes necessary.
   bool showsV = _scrollsY && overflow.y >= Slack;
   const bool showsH = _scrollsX && overflow.x + (showsV ? _barSize : 0) >= Slack;
   if (showsH) showsV = _scrollsY && overflow.y + _barSize >= Slack;
+  return axis == Axis::Horizontal ? showsH : showsV;
+}
+
+void ScrollView::ArrangeParts() {
+  const Vector2 size = GetNode()->GetSize();
+  const bool showsV = ShowsBar(Axis::Vertical, ContentSize());
+  const bool showsH = ShowsBar(Axis::Horizontal, ContentSize());
 
   const Vector2 room = size - Vector2{showsV ? _barSize : 0, showsH ? _barSize : 0};
   Viewport()->SetSize(room);

@@ -47,6 +47,8 @@ class ScrollView final : public Behaviour, public IDragHandler, public IWheelHan
   Vector2 NormalizedPosition() const;
   void SetNormalizedPosition(Vector2 position) { SetOffset(position * Range()); }
 
+  /// Whether the bar along `axis` would show for a content of that size, in the present size.
+  bool ShowsBar(Axis axis, Vector2 contentSize) const;
   /// Fits bars and offset to the present sizes. Called whenever one of those changes.
   void Refresh();
 
