@@ -6,6 +6,7 @@
 
 #include "app/reading/vocabulary/card_table.h"
 #include "app/shell/assets/vesk_resources.h"
+#include "data/store/xml_data_repository.h"
 #include "lesson_fixture.h"
 #include "support/test_content.h"
 #include "talkingbook/talking_text.h"
@@ -208,6 +209,21 @@ TEST_F(PreTeachTest, AMissedOrWrongCardLeavesOnlyTheAnswer) {
   EXPECT_THAT(Stored(1),
               ElementsAre("1. Touch introduction", "-" + wrong->Word(), "+introduction"));
   EXPECT_THAT(Stored(2), ElementsAre("2. Touch opinion", "-hint", "+opinion"));
+}
+
+TEST_F(PreTeachTest, ACardHintIsKeptInTheRecordWhenTheWindowIsClosed) {
+  Begin(PreTeach::VocabIdPage);
+  const Ref<Flashcard> awaited = _student.AwaitCard();
+  _app.WaitFor([&] { return awaited->IsMagnified(); });
+  const Ref<UserIcon> student = _app.Main().User();
+  _app.Shutdown();
+
+  const std::vector<Ref<Results>> stored = XmlDataRepository::GetResults(student);
+  ASSERT_EQ(stored.size(), 1U);
+  stored.front()->Load();
+  ASSERT_FALSE(stored.front()->Items().empty());
+  EXPECT_THAT(Lines(stored.front()->Items().at(0).As<ResultGroup>()->Items().at(1)),
+              ElementsAre("1. Touch introduction", "-hint"));
 }
 
 TEST_F(PreTeachTest, AReminderNeverFollowsOntoTheNextPage) {

@@ -52,6 +52,11 @@ void PreTeach::Purge() {
   StoryView::Purge();
 }
 
+void PreTeach::OnSuspend() {
+  _record.Save();
+  StoryView::OnSuspend();
+}
+
 void PreTeach::ShowPage(int page, std::optional<TransitionType> /*transition*/) {
   if (page < 0 || page >= NumberPages) return;
   StopLesson();

@@ -27,6 +27,9 @@ class PreTeach : public StoryView {
   void Init(VeskWindow& owner);
   /// Saves the record.
   void Purge() override;
+  /// The same when the window closes with the lesson on top, since closing purges no screen: a
+  /// card's hint is otherwise saved only with the next touch.
+  void OnSuspend() override;
 
   int Page() const { return _page; }
   bool IsVocabIdPage() const { return _page == VocabIdPage; }
